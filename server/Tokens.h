@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+
+namespace server {
+
+/// Makes the secrets that the server hands out. Only their hashes are ever stored.
+class Tokens {
+ public:
+  /// With a seed the tokens are repeatable; without one they come from the system's secure generator.
+  explicit Tokens(std::optional<uint64_t> seed);
+
+  /// 128 random bits as hexadecimal text.
+  std::string Create();
+  /// SHA-256 as hexadecimal text.
+  static std::string Hash(std::string_view token);
+
+ private:
+  std::optional<std::mt19937_64> _seeded;
+};
+
+}  // namespace server

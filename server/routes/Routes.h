@@ -1,0 +1,26 @@
+#pragma once
+
+#include "server/Router.h"
+
+namespace server {
+
+// A service is one file of this folder. Its function creates its tables when they are missing and adds its routes.
+void AddAccountRoutes(Router& router, Context& context);
+void AddPlayerDataRoutes(Router& router, Context& context);
+void AddBonusRoutes(Router& router, Context& context);
+void AddEventRoutes(Router& router, Context& context);
+void AddPushRoutes(Router& router, Context& context);
+void AddNicknameRoutes(Router& router, Context& context);
+void AddUpdateRoutes(Router& router, Context& context);
+
+inline constexpr void (*SERVICES[])(Router&, Context&) = {
+    AddAccountRoutes,     //
+    AddPlayerDataRoutes,  //
+    AddBonusRoutes,       //
+    AddEventRoutes,       //
+    AddPushRoutes,        //
+    AddNicknameRoutes,    //
+    AddUpdateRoutes,      //
+};
+
+}  // namespace server
