@@ -1,0 +1,101 @@
+#pragma once
+
+/// The keys of the preferences store. Their spelling is what devices have stored, so it never changes.
+class UserDataKeys {
+ public:
+  static constexpr const char* UserDataVersion = "UserdataVersion";
+  static constexpr const char* CumulativeCoinsUsed = "useCoins";
+  static constexpr const char* LastLoginTime = "lastLoginTime";
+  static constexpr const char* PuzzleDiffRate = "puzzleDiffRate";
+  static constexpr const char* PuzzleTimeRate = "puzzleTimeRate";
+  static constexpr const char* PuzzleAverageTimeRate = "puzzleAverageTimeRate";
+  static constexpr const char* LastFailCount = "lastFailCount";
+  static constexpr const char* CurFailCount = "curFailCount";
+  static constexpr const char* CurToolUsed = "curToolused";
+  static constexpr const char* FinishPuzzleCountToday = "finishPuzzleCountToday";
+  static constexpr const char* TotalFailed = "totalFailed";
+  static constexpr const char* TotalRevive = "totalRevive";
+  static constexpr const char* RetryCount = "RetryCount";
+  static constexpr const char* GoldenCurGet = "goldenCurGet";
+  static constexpr const char* GoldenGameGet = "goldenGameGet";
+  static constexpr const char* CurGoldenRewardIndex = "curGoldenRewardType";
+  static constexpr const char* GoldenRewardFirstRound = "goldenRewardFirstRound";
+  static constexpr const char* SpinGameGet = "SpinGameGet";
+  static constexpr const char* SpinCurGet = "spinFinishLevel";
+  static constexpr const char* StarBoxGameGet = "starBoxGameGet";
+  static constexpr const char* StarBoxCurGet = "starBoxCurGet";
+  static constexpr const char* GameGetStarCount = "gameGetStarCount";
+  static constexpr const char* StreakProgress = "streakProgress";
+  static constexpr const char* StreakProgressIndex = "streakProgressIndex";
+  static constexpr const char* StreakLastOpenTime = "streakLastOpenTime";
+  static constexpr const char* StreakUnlockTime = "streakUnlockTime";
+  static constexpr const char* StreakPanelLastOpenTime = "streakPanelLastOpenTime";
+  static constexpr const char* StreakComingLastOpenTime = "streakComingLastOpenTime";
+  static constexpr const char* IsInitRefresh = "IsInitRefresh";
+  static constexpr const char* RocketUnlimitedDuration = "RocketUnlimitedDuration";
+  static constexpr const char* ClockUnlimitedDuration = "ClockUnlimitedDuration";
+  static constexpr const char* RocketUnlimitedBeginTime = "RocketUnlimitedBeginTime";
+  static constexpr const char* ClockUnlimitedBeginTime = "ClockUnlimitedBeginTime";
+  static constexpr const char* BoosterLevel = "BoosterLevel";
+  static constexpr const char* HasShowRocketTutorial = "HasShowRocketTutorial";
+  static constexpr const char* HasShowClockTutorial = "HasShowClockTutorial";
+  static constexpr const char* IsRocketOn = "IsRocketOn";
+  static constexpr const char* IsClockOn = "IsClockOn";
+  static constexpr const char* IsReportRevive2 = "IsReportRevive";
+  static constexpr const char* IsDailyCheckInShow = "isDailyCheckInShow";
+  static constexpr const char* TotalPlayTime = "totalPlayTime";
+  static constexpr const char* PlayCurrentLevelCount = "PlayCurrentLevelCount";
+  static constexpr const char* LastShowSharePanelTime = "LastShowSharePanelTime";
+  static constexpr const char* ShowSharePanelCount = "ShowSharePanelCount";
+  static constexpr const char* LastShowStoreUpdateCode = "LastShowGoogleUpdateCode";
+  static constexpr const char* HasReportedTop30AdRevenue = "hasReportedTop30AdRevenue";
+  static constexpr const char* HasReportedTop10AdRevenue = "hasReportedTop10AdRevenue";
+  static constexpr const char* LastBlackFridayGiftPopTime = "lastBlackFridayGiftPopTime";
+  static constexpr const char* LastChristmasGiftPopTime = "lastChristmasGiftPopTime";
+  static constexpr const char* LastRecoverHeartTime = "lastRecoverHeartTime";
+  static constexpr const char* InfiniteHeartEndTime = "infiniteHeartEndTime";
+  static constexpr const char* Old_FreeHesrt = "freeheart";
+  static constexpr const char* FreeHearts = "freeHearts";
+  static constexpr const char* ACCOUNT_TOKEN = "TOKEN";
+  static constexpr const char* ACCOUNT_INFO = "ACCOUNT";
+  static constexpr const char* ACCOUNT_FACEBOOK_AVATAR = "ACCOUNT_FB_AVATAR";
+  static constexpr const char* TotalPurchaseRevenue = "totalPurchaseRevenue";
+  static constexpr const char* RedeemedTokens = "redeems";
+  static constexpr const char* PUSH_PERMISSION_REQUEST_COUNT = "permissionRequestCount";
+  static constexpr const char* PUSH_AUTH_STATUS = "pushSt";
+  static constexpr const char* PUSH_CLOUD_TOKEN = "firToken";
+  static constexpr const char* PUSH_APPLE_TOKEN = "appleToken";
+  static constexpr const char* PUSH_USER_INFO_DIRTY = "userInfoDirty";
+  static constexpr const char* PUSH_CLOUD_ID_UPLOADED = "firIdUploaded";
+  static constexpr const char* FirstLaunchTime = "firstLaunchTime";
+  static constexpr const char* LastLaunchTime = "lastLaunchTime";
+  static constexpr const char* LastRetentionDay = "lastRetentionDay";
+  static constexpr const char* RateUsEnabled = "RateUsEnabled";
+  static constexpr const char* AcceptPrivacy = "AcceptPrivacy";
+  static constexpr const char* GdprStatus = "GdprStatus";
+  static constexpr const char* LastGdpeStatus = "LastGdprStatus";
+  static constexpr const char* LastAttState = "LastAttState";
+  static constexpr const char* IsAttGuideShow = "isAttGuideShow";
+  static constexpr const char* IsAttRewardClaim = "isAttRewardClaim";
+  static constexpr const char* LastAttShowTime = "lastAttShowTime";
+  static constexpr const char* LastPushShowTime = "lastPushShowTime";
+  static constexpr const char* AttGuideShowCount = "attGuideShowCount";
+  static constexpr const char* PushGuideShowCount = "pushGuideShowCount";
+  static constexpr const char* InstallVersion = "InstallVersion";
+  static constexpr const char* LastLoginVersion = "lastLoginVersion";
+  static constexpr const char* LoginDays = "LoginDays";
+  static constexpr const char* StreakLoginDays = "StreakLoginDays";
+  static constexpr const char* MaxStreakLoginDays = "MaxStreakLoginDays";
+  static constexpr const char* Sound = "sound";
+  static constexpr const char* Music = "music";
+  static constexpr const char* Vibrate = "vibrate";
+  static constexpr const char* IsRemoveAds = "IsRemoveAds";
+  static constexpr const char* ChangeNameCount = "changeNameCount";
+  static constexpr const char* AttributionInfoStr = "adjustAttrInfoStr";
+};
+
+/// The keys of the synchronised dictionary that the user data reads.
+class SyncUserDataKeys {
+ public:
+  static constexpr const char* LEVEL = "lv";
+};
