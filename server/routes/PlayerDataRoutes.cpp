@@ -43,6 +43,16 @@ int LevelOf(const Json& values, int absent) {
   return *level;
 }
 
+void MergeInto(Json& stored, const Json& posted) {
+  for (const auto& [key, value] : posted.items()) {
+    if (Json& old = stored[key]; old.is_object() && value.is_object()) {
+      MergeInto(old, value);
+    } else {
+      old = value;
+    }
+  }
+}
+
 Response Fetch(Context& context, const Request& request) {
   const PlayerData data = Load(context, request.UserId);
   MarkSeen(context, request.SessionId, data.Revision);
@@ -60,7 +70,8 @@ Response Upload(Context& context, const Request& request) {
     return Response::Ok({{"code", RESULT_DATA_IS_OLD}});
   }
 
-  data.Values.update(posted);
+  // After a merge the game sends only what is missing here, of a nested dictionary too.
+  MergeInto(data.Values, posted);
   const std::string text = data.Values.dump();
   if (text.size() > MAX_DATA_BYTES) throw Refusal(Status::PayloadTooLarge, "the stored data would grow too large");
   context.Db.Run("REPLACE INTO player_data (user_id, data, revision, level) VALUES (?, ?, ?, ?)", request.UserId, text,
