@@ -1,0 +1,50 @@
+#include "engine/Engine.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/base/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+namespace {
+
+// After a stall the game goes on from where it was, instead of leaping ahead.
+constexpr float LONGEST_FRAME = 1.0f / 3;
+
+void AdvanceTime(float realSeconds) {
+  ++Time::Frame;
+  Time::RealDelta = realSeconds;
+  Time::Delta = std::min(realSeconds, LONGEST_FRAME) * Time::Scale;
+  Time::RealNow += Time::RealDelta;
+  Time::Now += Time::Delta;
+}
+
+}  // namespace
+
+void Engine::Step(float realSeconds) {
+  AdvanceTime(realSeconds);
+  OnFrameBegin();
+  Assets::CompleteLoads();
+  Scene::RunStarts();
+  Scene::RunUpdates();
+  Scheduler::Run(Wait::Phase::Update);
+  Scene::RunStarts();
+  Tween::AdvanceAll();
+  Scene::RunLateUpdates();
+  Scheduler::Run(Wait::Phase::EndOfFrame);
+  Scene::RunDestructions();
+  // Nothing is drawn before its first-run hook has set it up.
+  Scene::RunStarts();
+}
+
+void Engine::Shutdown() {
+  Scene::DestroyAll(false);
+  Scene::DestroyAll(true);
+  Scheduler::EndAll();
+  Tween::DropAll();
+  Assets::DropLoads();
+  // What the last hooks and scope guards have made.
+  Scene::DestroyAll(true);
+}
+
+}  // namespace engine
