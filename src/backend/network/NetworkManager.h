@@ -18,6 +18,8 @@ struct ServerAnswer {
   static constexpr int STATUS_BAD_REQUEST = 400;
 
   bool IsOk() const { return Status == STATUS_OK; }
+  /// The answer's object "payload". Empty when the request failed or there is no such object.
+  nlohmann::json Payload() const;
 
   /// 0 when no answer came.
   int Status = 0;
