@@ -23,6 +23,8 @@ class Application {
   engine::Event<std::string> OnLink;
   /// The link that the game was started with, if any.
   std::string LaunchLink;
+  /// The most frames a second that the window shows.
+  int TargetFrameRate = 60;
   /// Whether OpenUrl reaches the desktop's browser. It is always journalled.
   bool HasBrowser = false;
 

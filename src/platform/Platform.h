@@ -25,6 +25,8 @@ class Platform {
 
   /// Call at the start of each frame with the real time since the last: delivers what has been finished or posted.
   void Update(double seconds);
+  /// Starts saving what the frame changed. In lockstep, also carries out all background work. Update does it too.
+  void Settle();
 
  private:
   bool _lockstep;

@@ -25,6 +25,7 @@ class SettingsStore {
   bool GetBool(std::string_view key, bool fallback = false) const;
   /// Null if missing.
   Json Get(std::string_view key) const;
+  /// Throws std::invalid_argument for a server that is no web address.
   void Set(const std::string& key, Json value);
 
   /// The remote-configuration values by key: the file's member "remote". Read it when asked, since it can change.

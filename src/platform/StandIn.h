@@ -49,6 +49,10 @@ struct StandInRegistration {
   }
 };
 
+/// For the Platform. They are destroyed in the reverse of the order in which they were made.
+void MakeStandIns();
+void DestroyStandIns();
+
 /// Throws std::invalid_argument if there is none of that name. One that is asked for early is made early.
 StandIn& GetStandIn(std::string_view name);
 

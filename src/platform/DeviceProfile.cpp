@@ -1,0 +1,10 @@
+#include "platform/DeviceProfile.h"
+
+namespace platform {
+
+DeviceProfile& Device() {
+  static DeviceProfile device;
+  return device;
+}
+
+}  // namespace platform
