@@ -68,8 +68,11 @@ class DrawList {
     uint8_t OuterBits, OuterValue;
   };
 
+  /// Null if nothing of it would show.
   Primitive* Add(const Texture* texture, const std::array<Vertex, 4>& corners, bool opaque);
-  void AddPart(const Sprite& sprite, const Rect& part, const Rect& rect, Color tint);
+  /// Stretches `part` of the sprite's frame over `rect`.
+  Primitive* AddPart(const Sprite& sprite, const Rect& part, const Rect& rect, Color tint);
+  PixelBox WholeScreen() const;
 
   std::vector<Primitive> _primitives;
   std::vector<PixelBox> _clips;

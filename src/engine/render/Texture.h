@@ -14,10 +14,10 @@ class Texture;
 using TextureRef = std::shared_ptr<const Texture>;
 
 /// A picture that quads sample. It reaches GL when it is first drawn, so a run that never draws needs no GL.
-class Texture : public std::enable_shared_from_this<Texture> {
+class Texture {
  public:
-  /// Full size, half and quarter. Each is a GL texture of its own, which samples faster in software than a mipmap.
-  static constexpr int LEVELS = 3;
+  /// The sizes at which a texture is sampled. Each is a GL texture of its own: in software that is faster than a mipmap.
+  enum Level : uint8_t { FULL, HALF, QUARTER, DENSE, LEVELS };
 
   /// A PNG file of `width` by `height` pixels, read when first drawn. `denseFile`, if given, holds the same picture at
   /// twice the size and is used on dense screens.
@@ -39,28 +39,26 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// Fills a part of a blank texture that nothing has drawn yet.
   void Write(int x, int y, const Bitmap& piece);
 
-  /// Never the same for two textures, or for two densities of one.
-  uint32_t Id() const { return _id * 2 + (UsesDenseFile() ? 1 : 0); }
-  /// The level to sample where one screen pixel covers this many of the texture's pixels, by area.
-  int LevelFor(float texelsPerPixel) const;
+  /// Never 0, and never the same for two textures.
+  uint32_t Id() const { return _id; }
+  /// The level to sample where one screen pixel spans this many of the texture's pixels.
+  Level LevelFor(float texelsPerPixel) const;
   /// Binds a level to the active GL texture unit, uploading what GL does not have yet.
   void Bind(int level) const;
 
  private:
   Texture(int width, int height);
-  bool UsesDenseFile() const;
-  void Upload() const;
-  void Release() const;
+  void Upload(int level) const;
+  void UploadStaleRows() const;
 
   uint32_t _id;
   int _width, _height;
-  int _levels = LEVELS;
+  bool _hasSmallerLevels = true;
   std::filesystem::path _file, _denseFile;
   Bitmap _pixels;
 
   mutable std::array<unsigned, LEVELS> _names{};
   mutable int _context = 0;
-  mutable bool _denseUploaded = false;
   mutable int _staleTop = 0, _staleBottom = 0;
 };
 

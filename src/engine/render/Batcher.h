@@ -1,0 +1,45 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/Primitive.h"
+#include "engine/render/Shaders.h"
+
+namespace engine {
+
+/// Turns primitives into as few GL draw calls as their overlaps allow. Its GL objects go when their context does.
+class Batcher {
+ public:
+  Batcher();
+
+  /// Groups those primitives that can be seen within `region`. They must stay in place until `Draw`.
+  void Prepare(std::span<const Primitive> primitives, PixelBox region);
+  bool NeedsStencil() const;
+  /// Draws what was prepared into the bound framebuffer, of this size, and returns the number of draw calls.
+  int Draw(int width, int height);
+
+ private:
+  /// Primitives of one state, as a list linked through `_next`.
+  struct Batch {
+    int First, Last, Count;
+    PixelBox Bounds;
+  };
+
+  void Place(int index);
+  bool Overlaps(const Batch& batch, PixelBox box) const;
+  void Upload();
+  void Apply(const Primitive& primitive, int width, int height);
+
+  std::span<const Primitive> _primitives;
+  PixelBox _region;
+  std::vector<Batch> _batches;
+  std::vector<int> _next;
+  std::vector<ScreenVertex> _vertices;
+
+  Shaders _shaders;
+  unsigned _vertexArray = 0, _vertexBuffer = 0, _indexBuffer = 0;
+  size_t _indexedQuads = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include <GLES3/gl3.h>
+
+#include "engine/base/Log.h"
+#include "engine/render/GlContext.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+namespace {
+
+/// Linear filtering starts to skip pixels at two to one.
+constexpr float HALF_FROM = 1.9f;
+constexpr float QUARTER_FROM = 4.5f;
+/// Magnified by more than this, a picture looks soft.
+constexpr float DENSE_FROM = 1.15f;
+
+std::atomic<uint32_t> texturesMade = 0;
+
+Bitmap LoadOrReport(const std::filesystem::path& file) {
+  if (std::optional<Bitmap> bitmap = Bitmap::Load(file)) return std::move(*bitmap);
+  Log::Error("The picture {} cannot be read", file.string());
+  return {1, 1};
+}
+
+unsigned NewGlTexture(const Bitmap& bitmap) {
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  glBindTexture(GL_TEXTURE_2D, name);
+  GlContext::DefineTexture(bitmap.Width, bitmap.Height, bitmap.Pixels.data());
+  return name;
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height) : _id(++texturesMade), _width(width), _height(height) {}
+
+Texture::~Texture() {
+  if (_context != 0 && _context == GlContext::Current()) glDeleteTextures(LEVELS, _names.data());
+}
+
+TextureRef Texture::FromFile(std::filesystem::path file, std::filesystem::path denseFile, int width, int height) {
+  std::shared_ptr<Texture> texture(new Texture(width, height));
+  texture->_file = std::move(file);
+  texture->_denseFile = std::move(denseFile);
+  return texture;
+}
+
+TextureRef Texture::Decode(std::string_view bytes) {
+  std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
+  return bitmap ? FromBitmap(std::move(*bitmap)) : nullptr;
+}
+
+std::shared_ptr<Texture> Texture::FromBitmap(Bitmap bitmap) {
+  if (bitmap.Pixels.empty()) bitmap = Bitmap(1, 1);
+  std::shared_ptr<Texture> texture(new Texture(bitmap.Width, bitmap.Height));
+  texture->_pixels = std::move(bitmap);
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::Blank(int width, int height) {
+  std::shared_ptr<Texture> texture = FromBitmap(Bitmap(width, height));
+  texture->_hasSmallerLevels = false;
+  return texture;
+}
+
+void Texture::Write(int x, int y, const Bitmap& piece) {
+  if (x < 0 || y < 0 || x + piece.Width > _pixels.Width || y + piece.Height > _pixels.Height) {
+    throw std::out_of_range("The piece does not lie within the texture");
+  }
+  for (int row = 0; row < piece.Height; ++row) {
+    std::copy_n(piece.Pixels.begin() + static_cast<ptrdiff_t>(row) * piece.Width, piece.Width, &_pixels.At(x, y + row));
+  }
+  _staleTop = _staleTop < _staleBottom ? std::min(_staleTop, y) : y;
+  _staleBottom = std::max(_staleBottom, y + piece.Height);
+}
+
+Texture::Level Texture::LevelFor(float texelsPerPixel) const {
+  if (!_hasSmallerLevels) return FULL;
+  if (texelsPerPixel >= QUARTER_FROM) return QUARTER;
+  if (texelsPerPixel >= HALF_FROM) return HALF;
+  const bool wantsDense = Screen::Scale() > DENSE_FROM && texelsPerPixel * DENSE_FROM < 1;
+  return wantsDense && !_denseFile.empty() ? DENSE : FULL;
+}
+
+void Texture::Bind(int level) const {
+  if (_context != GlContext::Current()) {
+    _context = GlContext::Current();
+    _names = {};
+  }
+  if (_names[level] == 0) Upload(level);
+  glBindTexture(GL_TEXTURE_2D, _names[level]);
+  if (_staleTop < _staleBottom) UploadStaleRows();
+}
+
+void Texture::Upload(int level) const {
+  if (level == DENSE) {
+    _names[DENSE] = NewGlTexture(LoadOrReport(_denseFile));
+    return;
+  }
+  // All sizes are made from one reading, so that something that grows or shrinks never waits for the file again.
+  const Bitmap loaded = _file.empty() ? Bitmap() : LoadOrReport(_file);
+  const Bitmap& full = _file.empty() ? _pixels : loaded;
+  _names[FULL] = NewGlTexture(full);
+  _staleTop = _staleBottom = 0;
+  if (!_hasSmallerLevels) return;
+  const Bitmap half = full.Halved();
+  _names[HALF] = NewGlTexture(half);
+  _names[QUARTER] = NewGlTexture(half.Halved());
+}
+
+void Texture::UploadStaleRows() const {
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _staleTop, _width, _staleBottom - _staleTop, GlContext::PixelFormat(),
+                  GL_UNSIGNED_BYTE, &_pixels.Pixels[static_cast<size_t>(_staleTop) * _width]);
+  _staleTop = _staleBottom = 0;
+}
+
+}  // namespace engine
