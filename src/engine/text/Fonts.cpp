@@ -1,0 +1,78 @@
+#include "engine/text/Fonts.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include <pango/pangocairo.h>
+
+namespace engine {
+namespace {
+
+struct State {
+  std::string Language = "en";
+  std::vector<std::string> Fallbacks{"Noto Sans",          "Noto Sans Arabic UI",     "Noto Sans Hebrew",
+                                     "Noto Sans Thai UI",  "Noto Sans Devanagari UI", "Noto Sans Bengali UI",
+                                     "Noto Sans Tamil UI", "Noto Sans CJK SC"};
+  int Version = 1;
+  std::array<PangoContext*, 2> Contexts{};
+};
+
+State& TheState() {
+  static State state;
+  return state;
+}
+
+/// Without hinting or rounding, a layout is the same at every size and can be scaled freely.
+PangoContext* NewContext(bool rightToLeft) {
+  PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  pango_cairo_context_set_font_options(context, options);
+  cairo_font_options_destroy(options);
+  pango_context_set_round_glyph_positions(context, FALSE);
+  pango_context_set_base_dir(context, rightToLeft ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
+  return context;
+}
+
+}  // namespace
+
+void Fonts::SetLanguage(std::string_view code) {
+  if (TheState().Language == code) return;
+  TheState().Language = code;
+  ++TheState().Version;
+}
+
+void Fonts::AddFallback(std::string_view family) {
+  std::vector<std::string>& fallbacks = TheState().Fallbacks;
+  if (std::ranges::find(fallbacks, family) != fallbacks.end()) return;
+  fallbacks.emplace_back(family);
+  ++TheState().Version;
+}
+
+int Fonts::Version() { return TheState().Version; }
+
+std::string Fonts::WithFallbacks(std::string_view family) {
+  std::string families(family.empty() ? DEFAULT_FAMILY : family);
+  for (const std::string& fallback : TheState().Fallbacks) families += "," + fallback;
+  return families;
+}
+
+std::string_view Fonts::HanFamily() {
+  const std::string& language = TheState().Language;
+  if (language.starts_with("ja")) return "";
+  if (language.starts_with("ko")) return "Noto Sans CJK KR";
+  const bool traditional = language.starts_with("zh-Hant") || language == "zh-TW" || language == "zh-HK";
+  return traditional ? "Noto Sans CJK TC" : "Noto Sans CJK SC";
+}
+
+PangoContext* Fonts::Context(bool rightToLeft) {
+  PangoContext*& context = TheState().Contexts[rightToLeft];
+  if (!context) context = NewContext(rightToLeft);
+  pango_context_set_language(context, pango_language_from_string(TheState().Language.c_str()));
+  return context;
+}
+
+}  // namespace engine
