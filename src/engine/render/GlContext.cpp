@@ -1,6 +1,8 @@
 #include "engine/render/GlContext.h"
 
+#include <mutex>
 #include <stdexcept>
+#include <vector>
 #include <string_view>
 
 #include <GLES3/gl3.h>
@@ -14,6 +16,17 @@ namespace {
 int contextsMade = 0;
 int current = 0;
 bool hasBgra = false;
+
+struct UnusedTextures {
+  std::mutex Lock;
+  std::vector<std::pair<int, GLuint>> ByContext;
+};
+
+/// Never destroyed, because textures in other statics still come here.
+UnusedTextures& Unused() {
+  static auto* unused = new UnusedTextures;
+  return *unused;
+}
 
 void StartVideo(GlContext::Target target) {
   const bool offscreen = target == GlContext::Target::Offscreen;
@@ -66,6 +79,19 @@ void GlContext::Close() {
 }
 
 int GlContext::Current() { return current; }
+
+void GlContext::DeleteLater(int context, std::span<const unsigned> textures) {
+  const std::scoped_lock lock(Unused().Lock);
+  for (GLuint texture : textures) Unused().ByContext.emplace_back(context, texture);
+}
+
+void GlContext::DeleteUnused() {
+  const std::scoped_lock lock(Unused().Lock);
+  for (const auto& [context, texture] : Unused().ByContext) {
+    if (context == current) glDeleteTextures(1, &texture);
+  }
+  Unused().ByContext.clear();
+}
 
 // Mesa's software rasteriser has a much faster path that it takes only from and to BGRA.
 unsigned GlContext::PixelFormat() { return hasBgra ? GL_BGRA_EXT : GL_RGBA; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 struct SDL_Window;
@@ -25,6 +26,9 @@ class GlContext {
   static void DefineTexture(int width, int height, const void* pixels);
   /// The GL format under which the pixels of a `Bitmap` are uploaded.
   static unsigned PixelFormat();
+  /// Notes textures of that context for `DeleteUnused`. Any thread may call it.
+  static void DeleteLater(int context, std::span<const unsigned> textures);
+  static void DeleteUnused();
 
  private:
   void Close();

@@ -2,7 +2,7 @@
 
 #include <GLES3/gl3.h>
 
-#include "engine/render/Camera.h"
+#include "engine/render/SceneDrawing.h"
 #include "engine/render/Damage.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/Screen.h"
@@ -18,6 +18,7 @@ Renderer::Renderer() {
 }
 
 DrawList& Renderer::BeginFrame() {
+  GlContext::DeleteUnused();
   std::swap(_list, _lastList);
   _list.Reset(Screen::Size());
   _list.AddRect({0, 0, Screen::Size().x, Screen::Size().y}, {0, 0, 0, 1});

@@ -39,7 +39,8 @@ unsigned NewGlTexture(const Bitmap& bitmap) {
 Texture::Texture(int width, int height) : _id(++texturesMade), _width(width), _height(height) {}
 
 Texture::~Texture() {
-  if (_context != 0 && _context == GlContext::Current()) glDeleteTextures(LEVELS, _names.data());
+  // Not here and now: this may be another thread, or the end of the process, when the driver is gone.
+  if (_context != 0) GlContext::DeleteLater(_context, _names);
 }
 
 TextureRef Texture::FromFile(std::filesystem::path file, std::filesystem::path denseFile, int width, int height) {
@@ -66,6 +67,8 @@ std::shared_ptr<Texture> Texture::Blank(int width, int height) {
   texture->_hasSmallerLevels = false;
   return texture;
 }
+
+Bitmap Texture::ReadPixels() const { return _file.empty() ? _pixels : LoadOrReport(_file); }
 
 void Texture::Write(int x, int y, const Bitmap& piece) {
   if (x < 0 || y < 0 || x + piece.Width > _pixels.Width || y + piece.Height > _pixels.Height) {
@@ -102,8 +105,7 @@ void Texture::Upload(int level) const {
     return;
   }
   // All sizes are made from one reading, so that something that grows or shrinks never waits for the file again.
-  const Bitmap loaded = _file.empty() ? Bitmap() : LoadOrReport(_file);
-  const Bitmap& full = _file.empty() ? _pixels : loaded;
+  const Bitmap full = ReadPixels();
   _names[FULL] = NewGlTexture(full);
   _staleTop = _staleBottom = 0;
   if (!_hasSmallerLevels) return;

@@ -36,6 +36,8 @@ class Texture {
   int Height() const { return _height; }
   /// The pixels of a texture that was made in memory; empty for one that comes from a file.
   const Bitmap& Pixels() const { return _pixels; }
+  /// A copy of the pixels of any texture.
+  Bitmap ReadPixels() const;
   /// Fills a part of a blank texture that nothing has drawn yet.
   void Write(int x, int y, const Bitmap& piece);
 

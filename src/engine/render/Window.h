@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Renderer;
+
 struct WindowOptions {
   std::string Title;
   /// The key of a sprite; may be empty.
@@ -27,6 +29,8 @@ class Window {
   void PollEvents(double waitSeconds = 0);
   /// Draws the scene if it looks different from what the window shows, and says whether it did.
   bool Draw();
+  /// Of the last `Draw`.
+  int DrawCalls() const;
   void Raise();
 
   bool QuitRequested() const;
@@ -39,6 +43,8 @@ class Window {
   std::unique_ptr<State> _state;
 };
 
+/// The renderer of the open window or, without one, a renderer that needs no display.
+Renderer& ShotRenderer();
 /// Draws the scene at the size of `Screen`, without a display. Throws `std::runtime_error` if there is no GL ES 3.
 Bitmap TakeShot();
 /// Writes `TakeShot` to a PNG file. Throws `std::runtime_error` on failure.

@@ -5,7 +5,7 @@
 
 #include <pango/pango.h>
 
-#include "engine/base/Problems.h"
+#include "engine/base/Log.h"
 #include "engine/text/Fonts.h"
 
 namespace engine {
