@@ -10,6 +10,7 @@
 #include "engine/render/GlContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/render/WindowInput.h"
 
 namespace engine {
@@ -192,7 +193,9 @@ void Window::Raise() {
 
 bool Window::QuitRequested() const { return _state->Quit; }
 
-bool Window::IsMinimized() const { return (SDL_GetWindowFlags(_state->Context.SdlWindow()) & SDL_WINDOW_MINIMIZED) != 0; }
+bool Window::IsMinimized() const {
+  return (SDL_GetWindowFlags(_state->Context.SdlWindow()) & SDL_WINDOW_MINIMIZED) != 0;
+}
 
 Renderer& ShotRenderer() {
   // It stays until the process ends: by the time statics are destroyed, the graphics driver may be gone.

@@ -7,6 +7,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
+#include "engine/render/Layers.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
 
@@ -109,7 +110,9 @@ bool ApplyProperties(const nlohmann::json& properties, SceneObject& object) {
   Vec3 position(0);
   fields("active", active);
   fields("name", object.Name);
-  fields("layer", object.Layer);
+  if (const auto layer = fields.Take("layer")) {
+    object.Layer = layer->IsText() ? Layers::Named(layer->As<std::string>()) : layer->As<int>();
+  }
   fields("pos", position);
   fields("size", object.SizeDelta);
   fields("scale", object.Scale);

@@ -28,7 +28,8 @@ bool IsKana(gunichar character) {
 }
 
 bool IsHan(gunichar character) {
-  const bool isPunctuation = (character >= 0x3000 && character <= 0x303f) || (character >= 0xff00 && character <= 0xff60);
+  const bool isPunctuation =
+      (character >= 0x3000 && character <= 0x303f) || (character >= 0xff00 && character <= 0xff60);
   return isPunctuation || g_unichar_get_script(character) == G_UNICODE_SCRIPT_HAN;
 }
 
@@ -204,7 +205,7 @@ void TextLayout::Place(Vec2 box) {
 void TextLayout::PlaceRun(const PangoGlyphItem& run, const Line& line, float& x) {
   const TextSpan& span = _text.SpanAt(run.item->offset);
   const float width = FromPango(pango_glyph_string_get_width(run.glyphs));
-  _runs.push_back({{x, line.Box.Y, width, line.Box.Height}, line.Baseline, &span});
+  _runs.push_back({{x, line.Box.Y, width, line.Box.Height}, line.Baseline, &span, span.Underline || _format.Underline});
   const float size = FontSize() * span.Scale;
 
   for (const PangoGlyphInfo& info : std::span(run.glyphs->glyphs, run.glyphs->num_glyphs)) {
@@ -273,9 +274,9 @@ std::vector<Rect> TextLayout::SelectionBoxes(size_t start, size_t end) const {
       const size_t runStart = run.item->offset, runEnd = runStart + run.item->length;
       const auto edge = [&](size_t offset) {
         int within = 0;
-        pango_glyph_string_index_to_x(run.glyphs, const_cast<char*>(Plain().c_str()) + runStart, run.item->length,
-                                      &run.item->analysis, static_cast<int>(std::clamp(offset, runStart, runEnd) - runStart),
-                                      FALSE, &within);
+        pango_glyph_string_index_to_x(
+            run.glyphs, const_cast<char*>(Plain().c_str()) + runStart, run.item->length, &run.item->analysis,
+            static_cast<int>(std::clamp(offset, runStart, runEnd) - runStart), FALSE, &within);
         return x + FromPango(within);
       };
       const float from = edge(start), to = edge(end);

@@ -36,6 +36,7 @@ struct PlacedRun {
   Rect Box;
   float Baseline = 0;
   const TextSpan* Span = nullptr;
+  bool Underlined = false;
 };
 
 /// A text shaped, broken into lines and placed in a box. Positions are in the box's units, from its bottom left
