@@ -33,7 +33,7 @@ std::string EmojiAddress(const std::string& characters, const std::string& sourc
   pango_layout_set_text(layout, characters.c_str(), -1);
   PangoRectangle ink;
   pango_layout_get_pixel_extents(layout, &ink, nullptr);
-  if (pango_layout_get_unknown_glyphs_count(layout) > 0 || ink.width == 0 || ink.width > EMOJI_SIDE * 3 / 2) {
+  if (pango_layout_get_unknown_glyphs_count(layout) > 0 || std::abs(ink.width - EMOJI_SIDE) > 2) {
     throw Error(source, "'{}' is not one emoji of the installed font", characters);
   }
   Image image(EMOJI_SIDE, EMOJI_SIDE);
