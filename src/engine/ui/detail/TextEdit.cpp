@@ -1,4 +1,4 @@
-#include "engine/ui/TextEdit.h"
+#include "engine/ui/detail/TextEdit.h"
 
 #include <algorithm>
 #include <vector>
@@ -117,7 +117,8 @@ size_t TextEdit::Reach(int direction, Step step) const {
   if (back ? _caret == 0 : _caret == _text.size()) return _caret;
   if (step == Step::All) return back ? 0 : _text.size();
   // Searching back from the first line gives npos, and one more than that is 0.
-  if (step == Step::Line) return back ? _text.rfind('\n', _caret - 1) + 1 : std::min(_text.find('\n', _caret), _text.size());
+  if (step == Step::Line)
+    return back ? _text.rfind('\n', _caret - 1) + 1 : std::min(_text.find('\n', _caret), _text.size());
 
   const std::vector<size_t> stops = Boundaries(_text, [&](const PangoLogAttr& at) -> bool {
     if (step == Step::Character) return at.is_cursor_position;

@@ -10,7 +10,8 @@ namespace engine {
 /// characters as a reader sees them, so an emoji or a letter with its marks is never cut in two.
 class TextEdit {
  public:
-  /// Given the text so far, the index of the new character and that character; answers what to insert, or 0 for nothing.
+  /// Given the text so far, the index of the new character and that character; answers what to insert, or 0 for
+  /// nothing.
   using Validator = std::function<char32_t(const std::string& text, int charIndex, char32_t added)>;
 
   /// What a text may hold.
