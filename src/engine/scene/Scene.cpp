@@ -3,12 +3,14 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/base/ScopeGuard.h"
 #include "engine/scene/Templates.h"
 
 namespace engine {
 namespace {
 
 ObjectRef current;
+int loadsUnderWay = 0;
 std::vector<Handle<Component>> toStart;
 std::vector<Handle<Component>> toUpdate;
 std::vector<Handle<Component>> toLateUpdate;
@@ -44,12 +46,16 @@ int CountObjects(std::span<const std::unique_ptr<SceneObject>> objects) {
 }  // namespace
 
 Task<> Scene::Load(std::string key) {
+  ++loadsUnderWay;
+  const ScopeGuard done([] { --loadsUnderWay; });
   co_await NextFrame();
   if (!Templates::Exists(key)) throw std::runtime_error("no scene \"" + key + "\"");
   DestroyAll(false);
   current = Templates::Build(key, nullptr);
   Templates::Wake(current);
 }
+
+bool Scene::IsLoading() { return loadsUnderWay > 0; }
 
 ObjectRef Scene::Current() { return current; }
 

@@ -16,6 +16,7 @@ class Scene {
   /// On a later frame destroys every object that does not persist, then instantiates the template `key`. When there is
   /// no such template the task fails and the old scene stays.
   static Task<> Load(std::string key);
+  static bool IsLoading();
   /// The top object of the loaded scene's template, whose name is the scene's.
   static ObjectRef Current();
 
