@@ -41,7 +41,8 @@ Renderer* currentRenderer = nullptr;
 
 /// A context and the renderer that draws in it.
 struct Surface {
-  Surface(GlContext::Target target, const std::string& title) : Context(target, title, LEAST_WIDTH, LEAST_HEIGHT) {
+  Surface(GlContext::Target target, const WindowOptions& options)
+ : Context(target, options.Title, std::max(options.Width, LEAST_WIDTH), std::max(options.Height, LEAST_HEIGHT)) {
     currentRenderer = &Drawing;
   }
   ~Surface() { currentRenderer = nullptr; }
@@ -80,7 +81,7 @@ void SetIcon(SDL_Window* window, const std::string& key) {
 }  // namespace
 
 struct Window::State : Surface {
-  explicit State(const std::string& title) : Surface(GlContext::Target::Display, title), Input(Context.SdlWindow()) {}
+  explicit State(const WindowOptions& options) : Surface(GlContext::Target::Display, options), Input(Context.SdlWindow()) {}
 
   void FitArea();
   void HandleWindowEvent(const SDL_WindowEvent& event);
@@ -147,7 +148,7 @@ void Window::State::DrawFrame() const {
   glDisable(GL_SCISSOR_TEST);
 }
 
-Window::Window(const WindowOptions& options) : _state(std::make_unique<State>(options.Title)) {
+Window::Window(const WindowOptions& options) : _state(std::make_unique<State>(options)) {
   SDL_Window* window = _state->Context.SdlWindow();
   const glm::ivec2 size = StartSize(options);
   SDL_SetWindowMinimumSize(window, LEAST_WIDTH, LEAST_HEIGHT);
@@ -200,7 +201,7 @@ bool Window::IsMinimized() const {
 Renderer& ShotRenderer() {
   // It stays until the process ends: by the time statics are destroyed, the graphics driver may be gone.
   static Surface* offscreen = nullptr;
-  if (!currentRenderer && !offscreen) offscreen = new Surface(GlContext::Target::Offscreen, "");
+  if (!currentRenderer && !offscreen) offscreen = new Surface(GlContext::Target::Offscreen, {});
   return *currentRenderer;
 }
 

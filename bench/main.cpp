@@ -1,0 +1,77 @@
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "bench/Bench.h"
+#include "engine/Engine.h"
+
+namespace {
+
+std::optional<engine::Window> window;
+
+/// Prints each case beside the floor once all have run.
+class FloorReporter : public benchmark::BenchmarkReporter {
+ public:
+  bool ReportContext(const Context&) override { return true; }
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Iteration) _runs.push_back(run);
+    }
+  }
+
+  void Finalize() override {
+    const auto others = std::ranges::stable_partition(_runs, [](const Run& run) { return NameOf(run) == bench::FLOOR; });
+    const double floor = others.begin() == _runs.begin() ? NAN : _runs.front().GetAdjustedCPUTime();
+    constexpr const char* ROW = "{:<44} {:>9} {:>24} {:>22} {:>22}\n";
+    fmt::print(ROW, "per frame (limit)", "CPU ms", "times the floor", "draw calls", "allocations");
+    for (const Run& run : _runs) {
+      fmt::print(ROW, NameOf(run), fmt::format("{:.3f}", run.GetAdjustedCPUTime()),
+                 Cell(run, "floor", run.GetAdjustedCPUTime() / floor), Cell(run, "calls", Counter(run, "calls")),
+                 Cell(run, "allocations", Counter(run, "allocations")));
+    }
+  }
+
+  bool Missed() const { return _missed; }
+
+ private:
+  static const std::string& NameOf(const Run& run) { return run.run_name.function_name; }
+
+  static double Counter(const Run& run, const std::string& name) {
+    const auto counter = run.counters.find(name);
+    return counter == run.counters.end() ? -1 : counter->second.value;
+  }
+
+  std::string Cell(const Run& run, const std::string& name, double value) {
+    if (!(value >= 0)) return "-";
+    const double limit = Counter(run, name + " limit");
+    if (limit < 0) return fmt::format("{:.3g}", value);
+    _missed = _missed || value > limit;
+    return fmt::format("{}{:.3g} ({:g})", value > limit ? "MISSED " : "", value, limit);
+  }
+
+  std::vector<Run> _runs;
+  bool _missed = false;
+};
+
+}  // namespace
+
+engine::Window& bench::TheWindow() { return *window; }
+
+int main(int argc, char** argv) try {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  window.emplace(engine::WindowOptions{"Zandorell bench", "", bench::SCREEN_WIDTH, bench::SCREEN_HEIGHT});
+  FloorReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  engine::Engine::Shutdown();
+  window.reset();
+  return reporter.Missed() ? EXIT_FAILURE : EXIT_SUCCESS;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "{}\n", error.what());
+  return EXIT_FAILURE;
+}
