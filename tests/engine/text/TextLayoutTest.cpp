@@ -1,0 +1,62 @@
+#include "engine/text/TextLayout.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+TEST(RichTextTest, TakesOutOnlyItsOwnTags) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"<b>a</b><color=#ff0000>b</color><size=50%>c</size>", "abc"},
+      {"1 < 2 > 0 <x> <b", "1 < 2 > 0 <x> <b"},
+      {"<color=nonsense>a<size=nan>", "<color=nonsense>a<size=nan>"},
+      {"</b></link>a<br>b", "a\nb"},
+      {"a\xff", "a\uFFFD"},
+      {"<b>" + RichText::Escape("</b><lt><size=900>") + "</b>", "</b><lt><size=900>"},
+  };
+  for (const auto& [source, shown] : cases) EXPECT_EQ(RichText::Parse(source, 36).Plain, shown);
+}
+
+TEST(TextLayoutTest, ShrinksThenCutsThenOverflows) {
+  const char* text = "A rather long title";
+  TextFormat format{.FontSize = 40, .Wrap = false, .MinFontSize = 20};
+  const Vec2 natural = TextLayout::Measure(text, format, std::nullopt);
+  EXPECT_EQ(TextLayout(text, format, natural).FontSize(), 40);
+
+  const TextLayout shrunk(text, format, {natural.x * 0.75f, 50});
+  EXPECT_NEAR(shrunk.FontSize(), 30, 0.6);
+  EXPECT_FALSE(shrunk.Overflows());
+
+  const Vec2 tiny(natural.x / 4, 50);
+  EXPECT_TRUE(TextLayout(text, format, tiny).Overflows());
+  format.Ellipsis = true;
+  EXPECT_FALSE(TextLayout(text, format, tiny).Overflows());
+}
+
+TEST(TextLayoutTest, AWordShrinksBeforeItIsBroken) {
+  const TextFormat format{.FontSize = 40};
+  const float width = TextLayout::Measure("Einstellungen", format, std::nullopt).x;
+  EXPECT_EQ(TextLayout("Einstellungen", format, {width * 0.8f, 200}).LineCount(), 1);
+}
+
+TEST(TextLayoutTest, EveryScriptHasItsGlyphs) {
+  for (const char* text : {"Żółć Việt", "Привет", "Γειά", "مرحبا", "שלום", "สวัสดี", "नमस्ते", "你好", "안녕", "こんにちは", "🙂"}) {
+    EXPECT_TRUE(TextLayout(text, {}, {600, 100}).MissingCharacters().empty()) << text;
+  }
+  EXPECT_EQ(TextLayout("\U0010FF00\U00030EDE", {}, {600, 100}).MissingCharacters().back(), U'\U00030EDE');
+}
+
+TEST(TextLayoutTest, CaretsAndLinksFollowTheReadingDirection) {
+  const TextLayout latin("see <link=\"terms\">this</link> now", {}, {600, 100});
+  EXPECT_LT(latin.CaretAt(0).X, latin.CaretAt(4).X);
+  EXPECT_EQ(latin.OffsetAt(latin.CaretAt(6).Center()), 6u);
+  EXPECT_EQ(latin.LinkAt(latin.CaretAt(6).Center()), "terms");
+  EXPECT_EQ(latin.LinkAt(latin.CaretAt(1).Center()), std::nullopt);
+
+  const TextLayout hebrew("שלום", {}, {600, 100});
+  EXPECT_GT(hebrew.CaretAt(0).X, hebrew.CaretAt(4).X);
+  EXPECT_EQ(TextLayout("e\u0301x", {}, {600, 100}).StepCaret(0, true), 3u);
+}
+
+}  // namespace
+}  // namespace engine
