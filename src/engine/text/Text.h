@@ -31,9 +31,9 @@ class Text : public Graphic, public TextFormat, public TextLook {
   /// The content without its tags.
   const std::string& Shown() const;
   /// The width on unwrapped lines, at full size.
-  float PreferredWidth() const;
+  float PreferredWidth() const override;
   /// The height at the present width, at full size.
-  float PreferredHeight() const;
+  float PreferredHeight() const override;
   /// The size that another text would take in this format; `width` limits its lines.
   Vec2 Measure(std::string_view content, std::optional<float> width = std::nullopt) const;
 
@@ -50,6 +50,7 @@ class Text : public Graphic, public TextFormat, public TextLook {
 
   /// Good until a field or the rectangle changes.
   const TextLayout& Layout() const;
+  void Draw(DrawList& list, const Rect& rect, engine::Color color) override;
 
  private:
   void Bind(Fields& fields) override;
