@@ -1,0 +1,95 @@
+#include "drive/GameState.h"
+
+#include <algorithm>
+
+#include "backend/data/BaseSyncDataManager.h"
+#include "core/Managers.h"
+#include "drive/Appearance.h"
+#include "drive/Target.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "platform/FileStore.h"
+#include "platform/Preferences.h"
+
+namespace drive {
+namespace {
+
+using engine::ObjectRef;
+using engine::Scene;
+
+std::vector<std::function<bool()>>& ReadyChecks() {
+  static std::vector<std::function<bool()>> checks;
+  return checks;
+}
+
+/// The class that says what a panel is for, as against those that every panel has.
+std::string PanelName(const ObjectRef& panel) {
+  for (const auto& component : panel->Components()) {
+    const engine::Component& held = *component;
+    const std::string name = engine::ClassName(typeid(held));
+    const bool telling = name != "Panel" && name != "Dialog" && name != "Tovu_Panel";
+    if (telling && (name.find("Panel") != std::string::npos || name.find("Dialog") != std::string::npos)) return name;
+  }
+  for (const ObjectRef& object : ActiveObjects(panel)) {
+    for (const auto& component : object->Components()) {
+      const engine::Component& held = *component;
+      if (IsOfClass(held, "DialogContent")) return engine::ClassName(typeid(held));
+    }
+  }
+  return panel->Name;
+}
+
+Json Panels() {
+  std::vector<ObjectRef> panels = ActiveObjects();
+  std::erase_if(panels, [](const ObjectRef& object) { return !IsPanel(*object); });
+  std::ranges::stable_sort(panels, {}, [](const ObjectRef& panel) { return SortOrderOf(*panel); });
+  Json names = Json::array();
+  for (const ObjectRef& panel : panels) names.push_back(PanelName(panel));
+  return names;
+}
+
+}  // namespace
+
+bool IsSceneUp() { return Scene::Current() && !Scene::IsLoading() && !FindTarget("@SplashScene") && !FindTarget("@LoadScenePanel"); }
+
+bool IsReady() {
+  return IsSceneUp() && std::ranges::all_of(ReadyChecks(), [](const auto& holds) { return holds(); });
+}
+
+ReadyCheck::ReadyCheck(std::function<bool()> holds) { ReadyChecks().push_back(std::move(holds)); }
+
+bool IsPanel(const engine::SceneObject& object) {
+  return HasComponent(object, "Panel") || HasComponent(object, "Tovu_Panel");
+}
+
+ObjectRef PanelCanvas() {
+  for (const char* name : {"UICanvas", "HomeUICanvas", "Canvas"}) {
+    if (const ObjectRef canvas = Scene::Find(name)) return canvas;
+  }
+  const ObjectRef canvas = engine::SceneObject::Create("Canvas");
+  canvas->Add<engine::Canvas>();
+  canvas->Add<engine::Raycaster>();
+  return canvas;
+}
+
+Json SyncData() {
+  if (Managers::SyncData) return Managers::SyncData->Data();
+  return Json::parse(platform::Files().Read(BaseSyncDataManager::DATA_FILE_NAME).value_or("{}"));
+}
+
+Json DescribeGame() {
+  Json preferences = Json::object();
+  for (const auto& [key, value] : platform::Prefs().All()) {
+    std::visit([&](const auto& held) { preferences[key] = held; }, value);
+  }
+  const Json sync = SyncData();
+  const Json levelIndex = sync.value("lv", Json());
+  return {{"scene", Scene::Current() ? Scene::Current()->Name : ""},
+          {"level", (levelIndex.is_number() ? levelIndex.get<int64_t>() : 0) + 1},
+          {"panels", Panels()},
+          {"sync", sync},
+          {"prefs", std::move(preferences)},
+          {"objects", Scene::ObjectCount()}};
+}
+
+}  // namespace drive
