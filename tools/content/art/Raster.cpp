@@ -33,7 +33,10 @@ std::string EmojiAddress(const std::string& characters, const std::string& sourc
   pango_layout_set_text(layout, characters.c_str(), -1);
   PangoRectangle ink;
   pango_layout_get_pixel_extents(layout, &ink, nullptr);
-  if (pango_layout_get_unknown_glyphs_count(layout) > 0 || std::abs(ink.width - EMOJI_SIDE) > 2) {
+  int count = 0;
+  const PangoLogAttr* positions = pango_layout_get_log_attrs_readonly(layout, &count);
+  const auto edges = std::count_if(positions, positions + count, [](PangoLogAttr at) { return at.is_cursor_position; });
+  if (edges != 2 || pango_layout_get_unknown_glyphs_count(layout) > 0) {
     throw Error(source, "'{}' is not one emoji of the installed font", characters);
   }
   Image image(EMOJI_SIDE, EMOJI_SIDE);
