@@ -130,7 +130,7 @@ class GameData {
   /// How many shelves the lock rule would lock on this level.
   int GetLockShelfCount() const;
   int GetCurShelfDeep(int index) const;
-  void DescDeep(int shelfIndex) { --ShelfCurDeep.at(shelfIndex); }
+  void DescDeep(int shelfIndex);
   /// The goods in both rows of one shelf.
   int GetSingleShelfCurCount(int index) const;
   /// The goods in the front rows of all single shelves.
