@@ -7,7 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "board/Lists.h"
-#include "board/UserLevel.h"
+#include "backend/data/UserDataManager.h"
+#include "core/Managers.h"
+#include "engine/assets/Assets.h"
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GoodTag, Key, SecretRes, GoldenRes, Style, Height, RealHeight, Theme)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(UnlockInfo, Key, UnlockType, ShowItems, HideItems)
@@ -40,7 +42,11 @@ ConfigManager::ConfigManager()
     : NoNeedUnlockRoriv{1, 2, 4, 5, 6, 8, 9, 13, 15, 16, 18, 20, 21, 24, 27, 28, 29, 31, 32, 33, 36, 42, 44, 45, 47, 50, 51, 52, 53, 54, 55, 57, 58, 60, 64, 67, 70, 74, 76, 77, 79, 80, 81, 84, 85, 88, 89, 90, 92, 93, 97, 98, 99, 100, 101, 102, 103, 104, 109, 110, 111, 112, 113, 114, 117, 118, 121, 122, 123, 125, 126, 128, 130, 131, 132, 157} {}
 
 void ConfigManager::Startup() {
-  InitAllConfig([](const std::string& path) { return engine::Assets::ReadFile(path); });
+  InitAllConfig([](const std::string& path) {
+    std::optional<std::string> text = engine::Assets::ReadFile(path);
+    if (!text) throw std::runtime_error("Missing table " + path);
+    return *std::move(text);
+  });
   _status = ManagerStatus::Started;
 }
 
