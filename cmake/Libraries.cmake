@@ -2,7 +2,7 @@
 
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
-foreach(package fmt spdlog glm nlohmann_json yaml-cpp CLI11 CURL OpenSSL SQLite3 GTest benchmark)
+foreach(package fmt spdlog glm nlohmann_json yaml-cpp CLI11 CURL OpenSSL SQLite3 ZLIB GTest benchmark)
   find_package(${package} REQUIRED)
 endforeach()
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)

@@ -46,9 +46,14 @@ struct HttpResponse {
   std::string Body;
   /// Why no complete answer came.
   std::string Error;
+  /// The full address that a redirect names, when it was not followed.
+  std::string Location;
 
   bool IsSuccess() const { return Status / 100 == 2; }
 };
+
+/// Whether two full addresses have the same scheme, host and port. False when either is malformed.
+bool IsSameOrigin(const std::string& first, const std::string& second);
 
 /// Percent-encodes everything but letters, digits and "-._~".
 std::string EscapeUrl(std::string_view text);

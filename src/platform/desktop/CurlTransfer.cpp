@@ -36,6 +36,9 @@ class CurlTransfer {
     long status = 0;
     curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
     HttpResponse response{.Status = static_cast<int>(status), .Body = std::move(_body)};
+    const char* location = nullptr;
+    curl_easy_getinfo(_easy.get(), CURLINFO_REDIRECT_URL, &location);
+    if (location) response.Location = location;
     if (_file && response.IsSuccess()) _file->Commit(true);
     return response;
   }
@@ -143,7 +146,26 @@ class CurlTransfer {
   std::string _failure;
 };
 
+/// Scheme, host and port as libcurl will read them. Empty for a malformed address.
+std::string OriginOf(const std::string& address) {
+  const Owned<CURLU, curl_url_cleanup> url(curl_url());
+  if (curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK) return {};
+  std::string origin;
+  for (const CURLUPart part : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}) {
+    char* text = nullptr;
+    if (curl_url_get(url.get(), part, &text, CURLU_DEFAULT_PORT) != CURLUE_OK) return {};
+    origin.append(text).append(" ");
+    curl_free(text);
+  }
+  return origin;
+}
+
 }  // namespace
+
+bool IsSameOrigin(const std::string& first, const std::string& second) {
+  const std::string origin = OriginOf(first);
+  return !origin.empty() && curl_strequal(origin.c_str(), OriginOf(second).c_str());
+}
 
 HttpResponse Transfer(const HttpRequest& request, const std::stop_token& stop) {
   [[maybe_unused]] static const CURLcode STARTED = curl_global_init(CURL_GLOBAL_DEFAULT);
