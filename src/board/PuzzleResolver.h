@@ -33,8 +33,6 @@ class PuzzleResolver : public engine::Tracked {
   /// In live play, set with every move. The host clears it once it has made and shown that move.
   bool IsWaiting = false;
 
-  ~PuzzleResolver() override { EndLife(); }
-
   /// Switches to live play: the callback makes each move, and applies matches and refills.
   void SetStepCallback(StepCallback callback) { _callback = std::move(callback); }
   /// Plays on a plain board of its own, laid out for the current player.

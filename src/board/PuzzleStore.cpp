@@ -8,7 +8,6 @@
 #include "board/GameUtils.h"
 #include "board/RemoteConfigKeys.h"
 #include "core/Managers.h"
-#include "core/ZezozUdozuDivovar.h"
 #include "engine/base/Log.h"
 #include "platform/FileStore.h"
 #include "platform/HttpClient.h"
@@ -28,7 +27,9 @@ void PuzzleStore::Startup() {
   _status = ManagerStatus::Started;
 }
 
-PuzzleNS::Puzzle PuzzleStore::LoadCurrentPuzzle() { return LoadBuildInPuzzle(Managers::UserData->CurrentPuzzleIndex()); }
+PuzzleNS::Puzzle PuzzleStore::LoadCurrentPuzzle() {
+  return LoadBuildInPuzzle(Managers::UserData->CurrentPuzzleIndex());
+}
 
 PuzzleNS::Puzzle PuzzleStore::LoadBuildInPuzzle(int index) {
   return _catalogue.Load(index, GetCirclePuzzleConfig(), GameUtils::IsMoveShelfLevel(index));
@@ -44,7 +45,7 @@ void PuzzleStore::SetPuzzleLevel(int level) {
   if (level <= 0 || level - 1 <= Managers::UserData->CurrentPuzzleIndex()) return;
   Managers::UserData->SetCurrentPuzzleIndex(level - 1);
   GameData::ClearCurrent();
-  ZezozUdozuDivovar::ReloadScene();
+  // TODO(core): ZezozUdozuDivovar::ReloadScene();
 }
 
 engine::Task<> PuzzleStore::CheckUpdate() {
@@ -77,7 +78,8 @@ void PuzzleStore::OnReleaseAnswer(const std::string& text) {
 
 void PuzzleStore::DownloadRelease(const OnlinePuzzleRelease& release, std::function<void(bool)> callback) {
   const std::filesystem::path file = platform::Files().CacheFolder() / "puzzles" / release.GetHash();
-  platform::HttpRequest request{.Url = release.resource, .TimeoutSeconds = DOWNLOAD_TIMEOUT_SECONDS, .FollowRedirects = true};
+  platform::HttpRequest request{
+      .Url = release.resource, .TimeoutSeconds = DOWNLOAD_TIMEOUT_SECONDS, .FollowRedirects = true};
   platform::Http().Send(std::move(request), [release, file, callback](platform::HttpResponse response) {
     if (response.IsSuccess() && release.Matches(response.Body)) {
       platform::Files().WriteAsync(file, std::move(response.Body), callback);

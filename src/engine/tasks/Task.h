@@ -35,7 +35,7 @@ class TaskPromise : public Returns<T> {
   /// For a member function the first argument is its object, which becomes the owner.
   template <class Self, class... Args>
   explicit TaskPromise(Self& self, Args&...) {
-    if constexpr (std::is_convertible_v<Self*, const Tracked*>) _owner = &self;
+    if constexpr (std::is_convertible_v<std::remove_reference_t<Self>*, const Tracked*>) _owner = &self;
   }
 
   Result get_return_object() {
