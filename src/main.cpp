@@ -9,8 +9,8 @@
 #include "core/Game.h"
 #include "engine/Engine.h"
 #include "engine/assets/Assets.h"
-#include "engine/base/ScopeGuard.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/ScopeGuard.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
 #include "platform/Application.h"
@@ -26,7 +26,7 @@ using platform::Application;
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
-constexpr const char* ICON = "app_icon";
+constexpr const char* ICON = "Look/AppIcon.png";
 /// How often a game in the background looks for links and finished work.
 constexpr double BACKGROUND_POLL_SECONDS = 0.2;
 /// A longer gap between frames is a suspended machine, not time that the player saw.
