@@ -95,10 +95,6 @@ bool Batcher::Overlaps(const Batch& batch, PixelBox box) const {
   return false;
 }
 
-bool Batcher::NeedsStencil() const {
-  return std::ranges::any_of(_batches, [this](const Batch& batch) { return _primitives[batch.First].State.UsesStencil(); });
-}
-
 int Batcher::Draw(int width, int height) {
   Upload();
   glViewport(0, 0, width, height);
@@ -147,7 +143,7 @@ void Batcher::Apply(const Primitive& primitive, int width, int height) {
     primitive.Textures[unit]->Bind(unit == 0 ? state.Level : uint8_t{Texture::FULL});
   }
   const PixelBox clip = state.Clip.Intersection(_region);
-  glScissor(clip.Left, clip.Bottom, clip.Right - clip.Left, clip.Top - clip.Bottom);
+  glScissor(clip.Left, height - clip.Top, clip.Right - clip.Left, clip.Top - clip.Bottom);
   Switch(GL_BLEND, !state.Opaque);
   ApplyStencil(state);
 }

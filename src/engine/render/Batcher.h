@@ -15,8 +15,7 @@ class Batcher {
 
   /// Groups those primitives that can be seen within `region`. They must stay in place until `Draw`.
   void Prepare(std::span<const Primitive> primitives, PixelBox region);
-  bool NeedsStencil() const;
-  /// Draws what was prepared into the bound framebuffer, of this size, and returns the number of draw calls.
+  /// Draws what was prepared into the bound framebuffer, of this size, top row first. Returns the number of draw calls.
   int Draw(int width, int height);
 
  private:

@@ -93,7 +93,6 @@ void GlContext::DeleteUnused() {
   Unused().ByContext.clear();
 }
 
-// Mesa's software rasteriser has a much faster path that it takes only from and to BGRA.
 unsigned GlContext::PixelFormat() { return hasBgra ? GL_BGRA_EXT : GL_RGBA; }
 
 void GlContext::DefineTexture(int width, int height, const void* pixels) {

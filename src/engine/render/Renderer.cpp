@@ -12,8 +12,7 @@ namespace engine {
 Renderer::Renderer() {
   glGenTextures(1, &_picture);
   glGenRenderbuffers(1, &_stencil);
-  glGenFramebuffers(1, &_plainTarget);
-  glGenFramebuffers(1, &_stencilTarget);
+  glGenFramebuffers(1, &_target);
   glDisable(GL_DITHER);
 }
 
@@ -37,7 +36,7 @@ bool Renderer::EndFrame() {
   _drawCalls = 0;
   for (const PixelBox& box : damage.Boxes()) {
     _batcher.Prepare(_list.Primitives(), box);
-    glBindFramebuffer(GL_FRAMEBUFFER, _batcher.NeedsStencil() ? _stencilTarget : _plainTarget);
+    glBindFramebuffer(GL_FRAMEBUFFER, _target);
     _drawCalls += _batcher.Draw(_width, _height);
   }
   return !damage.Boxes().empty();
@@ -55,33 +54,28 @@ void Renderer::Resize(int width, int height) {
   GlContext::DefineTexture(width, height, nullptr);
   glBindRenderbuffer(GL_RENDERBUFFER, _stencil);
   glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
-  for (GLuint target : {_plainTarget, _stencilTarget}) {
-    glBindFramebuffer(GL_FRAMEBUFFER, target);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _picture, 0);
-  }
+  glBindFramebuffer(GL_FRAMEBUFFER, _target);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _picture, 0);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _stencil);
   glStencilMask(0xff);
   glClear(GL_STENCIL_BUFFER_BIT);
 }
 
 void Renderer::CopyToWindow(int x, int y) const {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, _plainTarget);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _target);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, _width, _height, x, y, x + _width, y + _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(0, _height, _width, 0, x, y, x + _width, y + _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 Bitmap Renderer::Read() const {
   std::vector<std::array<uint8_t, 4>> pixels(static_cast<size_t>(_width) * _height);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, _plainTarget);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _target);
   glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   Bitmap bitmap(_width, _height);
-  const std::array<uint8_t, 4>* pixel = pixels.data();
-  for (int y = _height - 1; y >= 0; --y) {
-    for (int x = 0; x < _width; ++x, ++pixel) {
-      const auto [red, green, blue, alpha] = *pixel;
-      bitmap.At(x, y) = 0xff000000 | red << 16 | green << 8 | blue;
-    }
-  }
+  std::ranges::transform(pixels, bitmap.Pixels.begin(), [](const std::array<uint8_t, 4>& pixel) {
+    const auto [red, green, blue, alpha] = pixel;
+    return 0xff000000 | red << 16 | green << 8 | blue;
+  });
   return bitmap;
 }
 

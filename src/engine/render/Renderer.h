@@ -31,9 +31,12 @@ class Renderer {
   Batcher _batcher;
   int _width = 0, _height = 0;
   int _drawCalls = 0;
-  unsigned _picture = 0, _stencil = 0;
-  /// Both draw into `_picture`. In software, a stencil slows everything down merely by being attached.
-  unsigned _plainTarget = 0, _stencilTarget = 0;
+  /// Its rows run from the top and its pixels are BGRA, as in a window's memory, so that in software the copy to the
+  /// window is a plain one.
+  unsigned _picture = 0;
+  /// Always attached. Without it Mesa 22's software rasteriser takes a short cut that mixes up the shaders' inputs.
+  unsigned _stencil = 0;
+  unsigned _target = 0;
 };
 
 }  // namespace engine

@@ -21,7 +21,7 @@ void main() {
   uv = aUv;
   tint = aTint;
   coatUv = aCoatUv;
-  gl_Position = vec4(aPosition * pixelSize - 1.0, 0.0, 1.0);
+  gl_Position = vec4((aPosition * pixelSize - 1.0) * vec2(1.0, -1.0), 0.0, 1.0);
 })";
 
 constexpr const char* FRAGMENT_START = R"(#version 300 es

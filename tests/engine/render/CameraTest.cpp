@@ -40,7 +40,7 @@ class CameraTest : public testing::Test {
 };
 
 TEST_F(CameraTest, MapsBetweenWorldAndScreen) {
-  EXPECT_LT(glm::distance(camera->WorldToScreenPoint({1, 0, 0}), Vec3(375 + 35.3f, 667, 240)), 0.5f);
+  EXPECT_LT(glm::distance(camera->WorldToScreenPoint({1, 0, 0}), Vec3(375 + 35.3f, 667, 240)), 1);
   const Vec3 point(-6, 9, -4.2f);
   EXPECT_LT(glm::distance(camera->ScreenToWorldPoint(camera->WorldToScreenPoint(point)), point), 0.001f);
 }

@@ -114,8 +114,7 @@ TEST_F(RendererTest, RedrawingOnlyTheDamageGivesTheSamePictureAsRedrawingAll) {
     const Bitmap patched = draw();
     renderer.BeginFrame().AddRect(EVERYTHING, {});
     renderer.EndFrame();
-    // The rasteriser's fast and slow paths round differently.
-    ASSERT_LE(LargestDifference(patched, draw()), 6) << "round " << round;
+    ASSERT_LE(LargestDifference(patched, draw()), 1) << "round " << round;
   }
 }
 

@@ -43,7 +43,7 @@ TEST(TextLayoutTest, EveryScriptHasItsGlyphs) {
   for (const char* text : {"Żółć Việt", "Привет", "Γειά", "مرحبا", "שלום", "สวัสดี", "नमस्ते", "你好", "안녕", "こんにちは", "🙂"}) {
     EXPECT_TRUE(TextLayout(text, {}, {600, 100}).MissingCharacters().empty()) << text;
   }
-  EXPECT_EQ(TextLayout("\U0010FF00\U00030EDE", {}, {600, 100}).MissingCharacters().back(), U'\U00030EDE');
+  EXPECT_EQ(TextLayout("a\U0010FF00", {}, {600, 100}).MissingCharacters().size(), 1u);
 }
 
 TEST(TextLayoutTest, CaretsAndLinksFollowTheReadingDirection) {
