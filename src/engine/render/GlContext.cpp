@@ -2,8 +2,8 @@
 
 #include <mutex>
 #include <stdexcept>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 #include <GLES3/gl3.h>
 // The extensions need the types of the header above.
@@ -38,6 +38,9 @@ void StartVideo(GlContext::Target target) {
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
 
   const std::string noDisplay = "There is no display to open a window on. Start the game from a graphical session.";
+  // Asked first, because the display libraries would add complaints of their own.
+  const bool hasSession = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("XDG_RUNTIME_DIR");
+  if (!hasSession && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) throw std::runtime_error(noDisplay);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(offscreen ? SDL_GetError() : noDisplay);
   // SDL falls back on a driver that shows nothing, which is of use only to someone who asked for it.
   const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -98,7 +101,8 @@ unsigned GlContext::PixelFormat() { return hasBgra ? GL_BGRA_EXT : GL_RGBA; }
 void GlContext::DefineTexture(int width, int height, const void* pixels) {
   glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(PixelFormat()), width, height, 0, PixelFormat(), GL_UNSIGNED_BYTE,
                pixels);
-  for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+  for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+    glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
   for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
   if (pixels && !hasBgra) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_BLUE);

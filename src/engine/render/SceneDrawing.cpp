@@ -9,6 +9,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/GlyphAtlas.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 namespace {
@@ -80,7 +81,7 @@ void DrawScene(DrawList& list) {
   GlyphAtlas::Shared().Trim();
   stage.Gather();
   stage.DrawCameras(list, false);
-  // TODO(engine/ui): draw the screen's canvases here.
+  Canvas::DrawScreen(list);
   stage.DrawCameras(list, true);
 }
 

@@ -11,9 +11,9 @@ namespace {
 
 struct State {
   std::string Language = "en";
-  std::vector<std::string> Fallbacks{"Noto Sans",          "Noto Sans Arabic UI",     "Noto Sans Hebrew",
-                                     "Noto Sans Thai UI",  "Noto Sans Devanagari UI", "Noto Sans Bengali UI",
-                                     "Noto Sans Tamil UI", "Noto Sans CJK SC"};
+  std::vector<std::string> Fallbacks{"Noto Sans",       "Noto Sans Arabic",     "Noto Sans Hebrew",
+                                     "Noto Sans Thai",  "Noto Sans Devanagari", "Noto Sans Bengali",
+                                     "Noto Sans Tamil", "Noto Sans CJK SC"};
   int Version = 1;
   std::array<PangoContext*, 2> Contexts{};
 };
