@@ -95,9 +95,10 @@ bool Batcher::Overlaps(const Batch& batch, PixelBox box) const {
   return false;
 }
 
-int Batcher::Draw(int width, int height) {
+int Batcher::Draw(std::span<const Primitive> primitives, PixelBox region, int width, int height) {
+  Prepare(primitives, region);
   Upload();
-  glViewport(0, 0, width, height);
+  glDisable(GL_DITHER);
   glEnable(GL_SCISSOR_TEST);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   size_t firstIndex = 0;

@@ -13,10 +13,9 @@ class Batcher {
  public:
   Batcher();
 
-  /// Groups those primitives that can be seen within `region`. They must stay in place until `Draw`.
-  void Prepare(std::span<const Primitive> primitives, PixelBox region);
-  /// Draws what was prepared into the bound framebuffer, of this size, top row first. Returns the number of draw calls.
-  int Draw(int width, int height);
+  /// Draws what can be seen within `region` into the bound `RenderTarget`, which has this size. Returns the number of
+  /// draw calls.
+  int Draw(std::span<const Primitive> primitives, PixelBox region, int width, int height);
 
  private:
   /// Primitives of one state, as a list linked through `_next`.
@@ -25,6 +24,7 @@ class Batcher {
     PixelBox Bounds;
   };
 
+  void Prepare(std::span<const Primitive> primitives, PixelBox region);
   void Place(int index);
   bool Overlaps(const Batch& batch, PixelBox box) const;
   void Upload();

@@ -60,6 +60,7 @@ class DrawList {
 
   const std::vector<Primitive>& Primitives() const { return _primitives; }
   Vec2 ScreenSize() const { return _screenSize; }
+  PixelBox WholeScreen() const;
 
  private:
   /// The primitives that formed a mask's shape, and the stencil test that held before it.
@@ -72,7 +73,6 @@ class DrawList {
   Primitive* Add(const Texture* texture, const std::array<Vertex, 4>& corners, bool opaque);
   /// Stretches `part` of the sprite's frame over `rect`.
   Primitive* AddPart(const Sprite& sprite, const Rect& part, const Rect& rect, Color tint);
-  PixelBox WholeScreen() const;
 
   std::vector<Primitive> _primitives;
   std::vector<PixelBox> _clips;

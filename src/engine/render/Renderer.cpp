@@ -1,20 +1,31 @@
 #include "engine/render/Renderer.h"
 
-#include <GLES3/gl3.h>
-
-#include "engine/render/SceneDrawing.h"
 #include "engine/render/Damage.h"
 #include "engine/render/GlContext.h"
+#include "engine/render/SceneDrawing.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
+namespace {
 
-Renderer::Renderer() {
-  glGenTextures(1, &_picture);
-  glGenRenderbuffers(1, &_stencil);
-  glGenFramebuffers(1, &_target);
-  glDisable(GL_DITHER);
+/// What has stood still for this many drawn frames is expected to stay for `FRAMES_TO_PAY_BACK` more.
+constexpr int FRAMES_TO_WATCH = 5;
+constexpr int FRAMES_TO_PAY_BACK = 10;
+
+size_t CommonStart(std::span<const Primitive> a, std::span<const Primitive> b) {
+  return std::ranges::mismatch(a, b, &Primitive::LooksLike).in1 - a.begin();
 }
+
+bool PaysToKeep(std::span<const Primitive> primitives, const Damage& damage) {
+  int64_t cost = 0, savedEachFrame = 0;
+  for (const Primitive& primitive : primitives) {
+    cost += primitive.Bounds.Area();
+    for (const PixelBox& box : damage.Boxes()) savedEachFrame += primitive.Bounds.Intersection(box).Area();
+  }
+  return savedEachFrame * FRAMES_TO_PAY_BACK > cost;
+}
+
+}  // namespace
 
 DrawList& Renderer::BeginFrame() {
   GlContext::DeleteUnused();
@@ -25,21 +36,24 @@ DrawList& Renderer::BeginFrame() {
 }
 
 bool Renderer::EndFrame() {
-  Damage damage;
+  const std::span<const Primitive> primitives = _list.Primitives();
+  Damage damage = Damage::Between(_lastList.Primitives(), primitives);
   const glm::ivec2 size(_list.ScreenSize());
-  if (size.x != _width || size.y != _height) {
-    Resize(size.x, size.y);
-    damage.Add(_list.Primitives().front().Bounds);
-  } else {
-    damage = Damage::Between(_lastList.Primitives(), _list.Primitives());
+  if (size.x != _picture.Width() || size.y != _picture.Height()) {
+    _picture.Resize(size.x, size.y);
+    _underlay.Resize(size.x, size.y);
+    _inUnderlay.clear();
+    damage.Add(_list.WholeScreen());
   }
   _drawCalls = 0;
+  if (damage.Boxes().empty()) return false;
+
+  TendUnderlay(damage);
   for (const PixelBox& box : damage.Boxes()) {
-    _batcher.Prepare(_list.Primitives(), box);
-    glBindFramebuffer(GL_FRAMEBUFFER, _target);
-    _drawCalls += _batcher.Draw(_width, _height);
+    if (!_inUnderlay.empty()) _underlay.CopyTo(_picture, box);
+    Draw(_picture, primitives.subspan(_inUnderlay.size()), box);
   }
-  return !damage.Boxes().empty();
+  return true;
 }
 
 bool Renderer::DrawScene() {
@@ -47,36 +61,26 @@ bool Renderer::DrawScene() {
   return EndFrame();
 }
 
-void Renderer::Resize(int width, int height) {
-  _width = width;
-  _height = height;
-  glBindTexture(GL_TEXTURE_2D, _picture);
-  GlContext::DefineTexture(width, height, nullptr);
-  glBindRenderbuffer(GL_RENDERBUFFER, _stencil);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
-  glBindFramebuffer(GL_FRAMEBUFFER, _target);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _picture, 0);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _stencil);
-  glStencilMask(0xff);
-  glClear(GL_STENCIL_BUFFER_BIT);
+void Renderer::TendUnderlay(const Damage& damage) {
+  const std::span<const Primitive> primitives = _list.Primitives();
+  if (CommonStart(_inUnderlay, primitives) < _inUnderlay.size()) _inUnderlay.clear();
+  _steady = std::min(_steady, CommonStart(_lastList.Primitives(), primitives));
+  if (++_framesWatched < FRAMES_TO_WATCH) return;
+  _framesWatched = 0;
+
+  size_t end = std::exchange(_steady, SIZE_MAX);
+  // The stencil is not copied, so the underlay cannot end within a mask.
+  while (end > 0 && primitives[end - 1].State.UsesStencil()) --end;
+  if (end <= _inUnderlay.size()) return;
+  const std::span<const Primitive> more = primitives.first(end).subspan(_inUnderlay.size());
+  if (!PaysToKeep(more, damage)) return;
+  Draw(_underlay, more, _list.WholeScreen());
+  _inUnderlay.insert(_inUnderlay.end(), more.begin(), more.end());
 }
 
-void Renderer::CopyToWindow(int x, int y) const {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, _target);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, _height, _width, 0, x, y, x + _width, y + _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-}
-
-Bitmap Renderer::Read() const {
-  std::vector<std::array<uint8_t, 4>> pixels(static_cast<size_t>(_width) * _height);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, _target);
-  glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  Bitmap bitmap(_width, _height);
-  std::ranges::transform(pixels, bitmap.Pixels.begin(), [](const std::array<uint8_t, 4>& pixel) {
-    const auto [red, green, blue, alpha] = pixel;
-    return 0xff000000 | red << 16 | green << 8 | blue;
-  });
-  return bitmap;
+void Renderer::Draw(const RenderTarget& target, std::span<const Primitive> primitives, PixelBox region) {
+  target.Bind();
+  _drawCalls += _batcher.Draw(primitives, region, target.Width(), target.Height());
 }
 
 }  // namespace engine

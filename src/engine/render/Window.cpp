@@ -180,7 +180,7 @@ bool Window::Draw() {
   if (!_state->Drawing.DrawScene() && !_state->MustPresent) return false;
   _state->MustPresent = false;
   _state->DrawFrame();
-  _state->Drawing.CopyToWindow(_state->Origin.x, _state->Origin.y);
+  _state->Drawing.Picture().CopyToWindow(_state->Origin.x, _state->Origin.y);
   SDL_GL_SwapWindow(_state->Context.SdlWindow());
   return true;
 }
@@ -207,7 +207,7 @@ Renderer& ShotRenderer() {
 
 Bitmap TakeShot() {
   ShotRenderer().DrawScene();
-  return ShotRenderer().Read();
+  return ShotRenderer().Picture().Read();
 }
 
 void SaveShot(const std::filesystem::path& file) {

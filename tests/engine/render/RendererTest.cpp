@@ -20,7 +20,7 @@ class RendererTest : public testing::Test {
   void SetUp() override { Screen::SetSize(SIDE, SIDE); }
   void TearDown() override { Screen::SetSize(Screen::DESIGN_WIDTH, Screen::DESIGN_HEIGHT); }
 
-  uint32_t PixelAt(int x, int y) const { return renderer.Read().At(x, SIDE - 1 - y); }
+  uint32_t PixelAt(int x, int y) const { return renderer.Picture().Read().At(x, SIDE - 1 - y); }
 
   Renderer& renderer = ShotRenderer();
 };
@@ -102,16 +102,21 @@ TEST_F(RendererTest, RedrawingOnlyTheDamageGivesTheSamePictureAsRedrawingAll) {
       if (thing.Kind == 0) list.PopMask();
     }
     renderer.EndFrame();
-    return renderer.Read();
+    return renderer.Picture().Read();
   };
 
   draw();
-  for (int round = 0; round < 60; ++round) {
-    const auto any = [&] { return things.begin() + static_cast<int>(random() % things.size()); };
-    std::iter_swap(any(), any());
-    things.erase(any());
-    things.insert(any(), newThing());
-    const Bitmap patched = draw();
+  for (int round = 0; round < 40; ++round) {
+    // Several frames in which the first things stand still, so that they are kept as an underlay.
+    const int still = round % 30;
+    const auto any = [&] { return things.begin() + still + static_cast<int>(random() % (things.size() - still - 1)); };
+    Bitmap patched;
+    for (int frame = 0; frame < round % 13 + 1; ++frame) {
+      std::iter_swap(any(), any());
+      things.erase(any());
+      things.insert(any(), newThing());
+      patched = draw();
+    }
     renderer.BeginFrame().AddRect(EVERYTHING, {});
     renderer.EndFrame();
     ASSERT_LE(LargestDifference(patched, draw()), 1) << "round " << round;
