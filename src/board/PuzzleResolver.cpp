@@ -83,13 +83,10 @@ bool PuzzleResolver::ApplyMatchesAndRefill() {
 }
 
 PuzzleResolver::Moves PuzzleResolver::TryMove() {
-  _frontRoriv.clear();
-  _curSpace = 0;
-  for (int shelf = 0; shelf < _data->ShelfCount(); ++shelf) {
-    for (const GoodPtr& good : _data->Front(shelf)) _frontRoriv.push_back(good->Type);
-    if (!_data->IsSingleShelf(shelf)) _curSpace += SLOTS - Lists::Size(_data->Front(shelf));
-  }
+  _curSpace = _data->GetFrontShelfSpace();
   if (_curSpace <= 0) co_return;
+  _frontRoriv.clear();
+  for (const GoodPtr& good : _data->GetLineRoriv(FRONT)) _frontRoriv.push_back(good->Type);
   std::ranges::sort(_frontRoriv);
 
   const int type = FindGatheringType();
@@ -148,7 +145,7 @@ int PuzzleResolver::FindTargetShelf() const {
 }
 
 int PuzzleResolver::GetShelfScore(int shelf) const {
-  if (_data->IsSingleShelf(shelf)) return -1;
+  if (!_data->IsOpenShelf(shelf)) return -1;
   const auto& bonus = IsStupidAi ? STUPID_BACK_GOOD_BONUS : BACK_GOOD_BONUS;
   const GoodList& back = _data->Back(shelf);
   int score = GetSpaceFactor() * (SLOTS - Lists::Size(back));
@@ -194,7 +191,7 @@ GoodPtr PuzzleResolver::FindFiller(int gatheringType) const {
 
 PuzzleResolver::Move PuzzleResolver::GetSpaceExcept(GoodPtr good, int excluded) const {
   for (int shelf = 0; shelf < _data->ShelfCount(); ++shelf) {
-    if (shelf == excluded || _data->IsSingleShelf(shelf) || Lists::Size(_data->Front(shelf)) >= SLOTS) continue;
+    if (shelf == excluded || !_data->IsOpenShelf(shelf) || Lists::Size(_data->Front(shelf)) >= SLOTS) continue;
     return {std::move(good), shelf, _data->GetShelfEmptyPos(shelf, -1, FRONT)};
   }
   return {std::move(good), excluded, -1};
