@@ -18,7 +18,6 @@ class ProjectConstants {
   static inline std::string SOCIAL_PAGE_ID;
   static inline std::string SOCIAL_PAGE_NAME;
 
-  static constexpr const char* PACKAGE_ID = "com.vortela.zandorell";
   static constexpr const char* PRODUCT_NAME_ANDROID = "Zandorell";
   static constexpr const char* PRODUCT_NAME_IOS = "Zandorell";
   static constexpr const char* COPYRIGHT = "© Vortela";

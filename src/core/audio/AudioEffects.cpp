@@ -1,5 +1,8 @@
 #include "core/audio/AudioEffects.h"
 
+#include "core/Managers.h"
+#include "core/audio/AudioManager.h"
+
 std::span<const AudioEffects::Name> AudioEffects::All() {
   // clang-format off
   static constexpr Name NAMES[] = {
@@ -14,4 +17,8 @@ std::span<const AudioEffects::Name> AudioEffects::All() {
       ToolHammer, ToolRefresh, ToolIceIn, ToolIceOut, BoxJumpOut, DropReward, HomeExpMax, SoldOutBoard};
   // clang-format on
   return NAMES;
+}
+
+void PlaySound(const std::string& audioName) {
+  if (Managers::Audio) Managers::Audio->PlayOneShot(audioName);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 /// The sound effects, as file names under "Base/Audio/".
 class AudioEffects {
@@ -94,3 +95,6 @@ class AudioEffects {
   static constexpr Name HomeExpMax = "home_exp_max.mp3";
   static constexpr Name SoldOutBoard = "sold_out_board.mp3";
 };
+
+/// Plays an effect once, if the player has sound on: `PlaySound(AudioEffects::Click)`.
+void PlaySound(const std::string& audioName);

@@ -13,7 +13,7 @@ namespace content {
 namespace {
 
 const fs::path BUILT = BUILT_CONTENT;
-const fs::path MUSIC = BUILT / "sounds/Base/Audio/bg_0.ogg.wav";
+const fs::path MUSIC = BUILT / "sounds/Base/Audio/level_music.ogg.wav";
 
 std::vector<float> ReadSamples(const fs::path& file) {
   const std::string bytes = ReadFile(file).substr(EncodeWav({}).size());
