@@ -17,8 +17,8 @@ struct PointerEvent {
 };
 
 // A component derives from these as well as from `Component`. A touch goes up the tree from what it hit to the first
-// object with such a handler, and there to all of them that are running. The rectangle of an object with a handler
-// takes touches even without a graphic.
+// object with such a handler, and there to all of them that are running. The rectangle of a scroll view, or of an
+// object that takes presses, takes touches even without a graphic.
 
 /// Hears of a finger coming down and going up.
 class PressHandler {

@@ -17,6 +17,8 @@ class Layout : public Component {
   static void ArrangeAll();
 
  protected:
+  static void Resize(SceneObject& object, int axis, float size);
+
   virtual void Arrange(int axis) = 0;
   void OnEnable() override;
   void OnDisable() override;

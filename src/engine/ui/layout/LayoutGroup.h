@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 #include "engine/ui/layout/Layout.h"
@@ -41,7 +42,7 @@ class LayoutGroup : public Layout {
  private:
   struct Placement {
     ObjectRef Child;
-    Vec2 Position;
+    Vec2 Position{NAN};
   };
 
   float PaddingAlong(int axis) const;
