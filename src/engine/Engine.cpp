@@ -3,7 +3,10 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Pointers.h"
+#include "engine/ui/layout/Layout.h"
 
 namespace engine {
 namespace {
@@ -24,6 +27,8 @@ void AdvanceTime(float realSeconds) {
 void Engine::Step(float realSeconds) {
   AdvanceTime(realSeconds);
   OnFrameBegin();
+  Input::BeginFrame();
+  Pointers::Dispatch();
   Assets::CompleteLoads();
   Scene::RunStarts();
   Scene::RunUpdates();
@@ -35,6 +40,7 @@ void Engine::Step(float realSeconds) {
   Scene::RunDestructions();
   // Nothing is drawn before its first-run hook has set it up.
   Scene::RunStarts();
+  Layout::ArrangeAll();
 }
 
 void Engine::Shutdown() {
@@ -45,6 +51,8 @@ void Engine::Shutdown() {
   Assets::DropLoads();
   // What the last hooks and scope guards have made.
   Scene::DestroyAll(true);
+  Input::Reset();
+  Pointers::Reset();
 }
 
 }  // namespace engine

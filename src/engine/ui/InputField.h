@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class EditMarks;
 class Text;
 class TextEdit;
 struct KeyStroke;
@@ -51,8 +52,6 @@ class InputField : public Control, public DragHandler {
   bool OnWheel(Vec2 notches) override;
 
  private:
-  class Marks;
-
   void Bind(Fields& fields) override;
   void OnCreate() override;
   void OnDisable() override;
@@ -63,14 +62,14 @@ class InputField : public Control, public DragHandler {
   void Insert(std::string_view typed);
   void MoveByLine(int direction, bool select);
   void FocusNeighbour(int direction);
-  size_t OffsetAt(Vec2 screenPoint) const;
+  void PlaceCaret(Vec2 screenPoint, bool select);
   void Show();
-  void Scroll();
+  /// Moves the label so that its text fills the window, with the caret in view if asked.
+  void Scroll(bool toCaret);
 
   std::unique_ptr<TextEdit> _edit;
   std::string _composition;
-  Vec2 _scroll{0};
-  bool _followsCaret = false;
+  Handle<EditMarks> _marks;
   double _activeAt = 0;
   double _clickedAt = -1;
 };
