@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/base/Time.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/Fields.h"
 
 namespace engine {
@@ -132,6 +133,21 @@ ParticleSystem::Look ParticleSystem::LookOf(const Particle& particle) const {
   const float turned = Flutter > 0 ? std::cos(phase + particle.Age * Flutter * 2 * std::numbers::pi_v<float>) : 1;
   return {&sprite, particle.Position, Vec2(up.y, -up.x) * half * turned, up * half * sprite.Size.y / sprite.Size.x,
           particle.Tint.WithAlpha(particle.Tint.A * Sample(AlphaOverLife, share))};
+}
+
+void ParticleSystem::Draw(DrawList& list, Color tint) const {
+  if (Additive) list.SetBlend(BlendMode::Additive);
+  for (const Particle& particle : _particles) {
+    const Look look = LookOf(particle);
+    const Sprite& sprite = *look.Picture;
+    const auto corner = [&](float x, float y) {
+      const Vec2 point = sprite.Trim.Min() + sprite.Trim.Size() * Vec2(x, y);
+      const Vec2 reach = point / sprite.Size * 2.f - 1.f;
+      return Vertex{look.Center + look.Right * reach.x + look.Up * reach.y, sprite.UvAt(point), look.Tint * tint};
+    };
+    list.AddQuad(sprite.Texture.get(), {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
+  }
+  list.SetBlend(BlendMode::Alpha);
 }
 
 }  // namespace engine

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class DrawList;
+
 /// Emits small sprites and moves them, in its object's own units: pixels on a canvas, world units on the board.
 /// It only simulates. `UiParticles` draws it on a canvas and `WorldParticles` among the sprites; either stands on the
 /// same object. Where a field is a range, give [least, most] or one number.
@@ -75,6 +77,8 @@ class ParticleSystem : public Component {
   };
   const std::vector<Particle>& Particles() const { return _particles; }
   Look LookOf(const Particle& particle) const;
+  /// Adds every particle to a list whose transform is the object's.
+  void Draw(DrawList& list, Color tint) const;
 
  private:
   void Bind(Fields& fields) override;
