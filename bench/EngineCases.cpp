@@ -5,9 +5,12 @@
 #include "bench/Bench.h"
 #include "bench/FloorPicture.h"
 #include "engine/Engine.h"
+#include "engine/base/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Canvas.h"
 
 namespace bench {
 namespace {
@@ -24,7 +27,7 @@ class FloorScene {
     if (perspective) LookDownAsInALevel(*camera);
 
     const engine::TextureRef atlas = engine::Texture::FromBitmap(FloorPicture::Atlas());
-    AddSprite(atlas, FloorPicture::BackdropUv(), {SCREEN_WIDTH, SCREEN_HEIGHT}, true);
+    _backdrop = AddSprite(atlas, FloorPicture::BackdropUv(), {SCREEN_WIDTH, SCREEN_HEIGHT}, true);
     for (int i = 0; i < FloorPicture::QUADS; ++i) {
       _quads.push_back(AddSprite(atlas, FloorPicture::QuadUv(), FloorPicture::QuadAt(i, 0).Size(), false));
     }
@@ -36,6 +39,9 @@ class FloorScene {
     ++_frame;
     for (int i = 0; i < quads; ++i) _quads[i]->AnchoredPosition = FloorPicture::QuadAt(i, _frame).Min();
   }
+
+  /// Leaves the renderer nothing that it could keep from the last frame.
+  void MoveBackdrop() { _backdrop->AnchoredPosition.x = _frame % 2 == 0 ? 0 : 0.25f; }
 
  private:
   static void LookDownAsInALevel(engine::Camera& camera) {
@@ -60,15 +66,25 @@ class FloorScene {
     return object;
   }
 
+  engine::ObjectRef _backdrop;
   std::vector<engine::ObjectRef> _quads;
   int _frame = 0;
 };
+
+void EverythingMoving(benchmark::State& state) {
+  FloorScene scene;
+  MeasureFrames(state, {.TimesFloor = 1.2, .Allocations = 0}, [&] {
+    scene.Move(FloorPicture::QUADS);
+    scene.MoveBackdrop();
+  });
+}
+BENCH_CASE(EverythingMoving, "engine: the floor's picture, all drawn anew");
 
 void AllMoving(benchmark::State& state) {
   FloorScene scene;
   MeasureFrames(state, {.TimesFloor = 1.2, .Allocations = 0}, [&] { scene.Move(FloorPicture::QUADS); });
 }
-BENCH_CASE(AllMoving, "engine: the floor's picture, all moving");
+BENCH_CASE(AllMoving, "engine: the quads moving");
 
 void AllMovingInPerspective(benchmark::State& state) {
   FloorScene scene(true);
@@ -81,6 +97,17 @@ void OneMoving(benchmark::State& state) {
   MeasureFrames(state, {.Allocations = 0}, [&] { scene.Move(1); });
 }
 BENCH_CASE(OneMoving, "engine: one quad moving");
+
+void ClockTicking(benchmark::State& state) {
+  const FloorScene scene;
+  const engine::ObjectRef canvas = SceneObject::Create("Canvas");
+  canvas->Add<engine::Canvas>();
+  const auto clock = SceneObject::Create("Clock", canvas)->Add<engine::Text>();
+  clock->OutlineWidth = 4;
+  MeasureFrames(state, {.TimesFloor = 0.05},
+                [&] { clock->Content = std::to_string(static_cast<int>(engine::Time::Now)); });
+}
+BENCH_CASE(ClockTicking, "engine: only a clock changing");
 
 void AtRest(benchmark::State& state) {
   const FloorScene scene;
