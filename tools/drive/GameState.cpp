@@ -4,6 +4,8 @@
 
 #include "backend/data/BaseSyncDataManager.h"
 #include "core/Managers.h"
+#include "core/scenes/ZezozUdozuDivovar.h"
+#include "core/utils/Utils.h"
 #include "drive/Appearance.h"
 #include "drive/Target.h"
 #include "engine/scene/Scene.h"
@@ -50,10 +52,9 @@ Json Panels() {
 
 }  // namespace
 
-bool IsSceneUp() { return Scene::Current() && !Scene::IsLoading() && !FindTarget("@SplashScene") && !FindTarget("@LoadScenePanel"); }
-
-bool IsReady() {
-  return IsSceneUp() && std::ranges::all_of(ReadyChecks(), [](const auto& holds) { return holds(); });
+bool IsSceneUp() {
+  const bool changing = Scene::IsLoading() || ZezozUdozuDivovar::OnChangeScene || FindTarget("@LoadScenePanel");
+  return Scene::Current() && !changing && !Utils::IsInSplashScene();
 }
 
 ReadyCheck::ReadyCheck(std::function<bool()> holds) { ReadyChecks().push_back(std::move(holds)); }
@@ -63,9 +64,7 @@ bool IsPanel(const engine::SceneObject& object) {
 }
 
 ObjectRef PanelCanvas() {
-  for (const char* name : {"UICanvas", "HomeUICanvas", "Canvas"}) {
-    if (const ObjectRef canvas = Scene::Find(name)) return canvas;
-  }
+  if (const ObjectRef canvas = Utils::GetCurrentUiCanvas()) return canvas;
   const ObjectRef canvas = engine::SceneObject::Create("Canvas");
   canvas->Add<engine::Canvas>();
   canvas->Add<engine::Raycaster>();
