@@ -13,6 +13,9 @@
 
 namespace platform {
 
+/// Stands for the app's activity, in the calls that take one.
+inline constexpr const char* CURRENT_ACTIVITY = "currentActivity";
+
 /// Thrown by a call to a class or method that no plug-in defines.
 struct NativeError : std::runtime_error {
   using std::runtime_error::runtime_error;

@@ -25,6 +25,8 @@ class Field {
  public:
   Field(const nlohmann::json& value, ObjectRef object) : _value(&value), _object(object) {}
 
+  /// The object that paths start from.
+  ObjectRef Object() const { return _object; }
   bool IsNull() const;
   bool IsText() const;
   bool IsList() const;
