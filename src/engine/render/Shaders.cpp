@@ -4,6 +4,7 @@
 #include <string>
 
 #include <GLES3/gl3.h>
+#include <fmt/core.h>
 
 namespace engine {
 namespace {
@@ -76,7 +77,7 @@ unsigned Shaders::Link(const char* vertexSource, const char* fragmentSource) {
 void Shaders::Use(Shading shading, int width, int height) {
   Program& program = _programs[static_cast<size_t>(shading)];
   if (program.Name == 0) {
-    const std::string source = std::string(FRAGMENT_START) + "void main() {" + FragmentBody(shading) + "}";
+    const std::string source = fmt::format("{}void main() {{ {} }}", FRAGMENT_START, FragmentBody(shading));
     program.Name = Link(VERTEX_SOURCE, source.c_str());
     program.PixelSizeLocation = glGetUniformLocation(program.Name, "pixelSize");
     glUseProgram(program.Name);
