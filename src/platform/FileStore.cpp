@@ -81,6 +81,16 @@ void FileStore::Delete(const Path& path) {
   unlink(Resolve(path).c_str());
 }
 
+void FileStore::RunAsync(std::function<void(FileStore&)> work) {
+  _worker->Add([this, work = std::move(work)] {
+    try {
+      work(*this);
+    } catch (const std::system_error& error) {
+      engine::Log::Warning("{}", error.what());
+    }
+  });
+}
+
 void FileStore::Finish() { _worker->Finish(); }
 
 }  // namespace platform

@@ -46,6 +46,9 @@ class FileStore {
   /// Does nothing if there is no such file.
   void Delete(const Path& path);
 
+  /// Runs `work`, which may use the operations above, in the background. A std::system_error from it is logged.
+  void RunAsync(std::function<void(FileStore&)> work);
+
   /// Returns once every asynchronous operation asked for so far has been carried out.
   void Finish();
 

@@ -60,6 +60,7 @@ void LoadSettings(const Options& options, const platform::Folders& folders) {
   platform::SettingsStore& settings = platform::Settings();
   if (std::filesystem::exists(folders.SettingsFile())) settings.Load(folders.SettingsFile());
   if (options.Social) settings.Set(platform::SettingsStore::SOCIAL, true);
+  settings.Set("server_seed", uint64_t{options.Seed});
   if (!options.Server.empty() && options.Server != "off") settings.Set(platform::SettingsStore::SERVER, options.Server);
 }
 

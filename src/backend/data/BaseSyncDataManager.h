@@ -104,7 +104,7 @@ class BaseSyncDataManager : public engine::Component, public IGameManager {
   bool _autoSave = true;
   /// Some change has not been handed to a write yet.
   bool _isDirty = false;
-  bool _isSaveWaiting = false;
+  engine::Task<> _save;
   bool _isWriting = false;
   /// What the data file is known to hold, whole: the next backup. Empty when nothing is known.
   std::string _savedText;

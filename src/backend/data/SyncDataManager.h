@@ -28,7 +28,7 @@ class SyncDataManager : public BaseSyncDataManager {
 
   engine::Task<> SyncDataInternal(SyncCallback callback);
   engine::Task<std::optional<ServerCopy>> FetchServerData();
-  /// False, with the dictionary untouched, when the two sides cannot be merged.
+  /// False when the two sides cannot be merged.
   bool ApplyServerCopy(const ServerCopy& copy);
   Value MergeData(const std::string& clientVersion, const Value& serverData, Value& localData);
   engine::Task<> UploadServer(Value data);
