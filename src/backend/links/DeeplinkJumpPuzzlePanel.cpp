@@ -1,6 +1,5 @@
 #include "backend/links/DeeplinkJumpPuzzlePanel.h"
 
-#include "Tovu/panels/Panel.h"
 #include "board/PuzzleStore.h"
 #include "core/Managers.h"
 #include "core/assets/AddressableUtils.h"
@@ -34,4 +33,4 @@ void DeeplinkJumpPuzzlePanel::OnClickJumpBtn() {
   ClosePanel();
 }
 
-void DeeplinkJumpPuzzlePanel::ClosePanel() { Panel::DestroyPanel(Object()); }
+void DeeplinkJumpPuzzlePanel::ClosePanel() { Object()->Destroy(); /* TODO(Tovu): close through Panel. */ }

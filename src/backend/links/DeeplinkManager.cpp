@@ -1,6 +1,5 @@
 #include "backend/links/DeeplinkManager.h"
 
-#include "Tovu/dialogs/ErrorDialogContent.h"
 #include "backend/data/UserDataKeys.h"
 #include "core/utils/Utils.h"
 #include "backend/links/BonusLink.h"
@@ -17,7 +16,7 @@ constexpr float READY_POLL_SECONDS = 0.5f;
 constexpr const char* CONSUME_PATH = "bonus/consume/";
 
 void ShowError(const char* key) {
-  Tovu::ErrorDialogContent::ShowWithDefaultDialog(Utils::GetCurrentUiCanvas(), "BriskoCommon", key);
+  engine::Log::Info("{}", key);  // TODO(Tovu): show the error dialog.
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "Tovu/panels/Panel.h"
 #include "backend/data/InventoryManager.h"
 #include "backend/links/BonusItems.h"
 #include "backend/links/DeeplinkManager.h"
@@ -63,4 +62,4 @@ engine::Task<> DeeplinkRewardPanel::ShowClaimPanel() {
   ClosePanel();
 }
 
-void DeeplinkRewardPanel::ClosePanel() { Panel::DestroyPanel(Object()); }
+void DeeplinkRewardPanel::ClosePanel() { Object()->Destroy(); /* TODO(Tovu): close through Panel. */ }

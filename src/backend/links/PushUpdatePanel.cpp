@@ -1,6 +1,5 @@
 #include "backend/links/PushUpdatePanel.h"
 
-#include "Tovu/panels/Panel.h"
 #include "core/assets/AddressableUtils.h"
 #include "core/assets/ResourceUtils.h"
 #include "core/updates/UpdateManager.h"
@@ -18,4 +17,4 @@ void PushUpdatePanel::OnCreate() {
 
 void PushUpdatePanel::OnUpdateClicked() { UpdateManager::OpenMarket(); }
 
-void PushUpdatePanel::OnClosedClicked() { Panel::DestroyPanel(Object()); }
+void PushUpdatePanel::OnClosedClicked() { Object()->Destroy(); /* TODO(Tovu): close through Panel. */ }
