@@ -36,20 +36,17 @@ InputField::~InputField() = default;
 
 void InputField::Bind(Fields& fields) {
   Control::Bind(fields);
-  Label = Find<Text>("Text Area/Text");
-  Placeholder = Find("Text Area/Placeholder");
   fields("Label", Label);
   fields("Placeholder", Placeholder);
   fields("CharacterLimit", CharacterLimit);
   fields("MultiLine", MultiLine);
-  if (!Label) throw std::runtime_error("needs a Label");
 }
 
 void InputField::OnCreate() {
+  if (!Label) Label = Find<Text>("Text Area/Text");
+  if (!Placeholder) Placeholder = Find("Text Area/Placeholder");
   Label->Rich = Label->AutoSize = Label->Ellipsis = false;
   Label->MayOverflow = true;
-  Label->Wrap = MultiLine;
-  if (MultiLine) Label->VerticalAlign = TextVerticalAlign::Top;
   _marks = SceneObject::Create("Marks", Label->Object())->Add<EditMarks>();
   Show();
 }
@@ -216,6 +213,8 @@ void InputField::PlaceCaret(Vec2 screenPoint, bool select) {
 
 void InputField::Show() {
   if (!_marks) return;
+  Label->Wrap = MultiLine;
+  if (MultiLine) Label->VerticalAlign = TextVerticalAlign::Top;
   Label->Content = Value();
   Label->Content.insert(_edit->Caret(), _composition);
   if (Placeholder) Placeholder->SetActive(Label->Content.empty());
