@@ -18,7 +18,8 @@ TEST_F(AccountTest, GarbageAtRegistrationStillStartsAndCallersShareTheNextAttemp
   ForgetCalls();
   Do(R"(serve POST user/register 200 {"id": 7, "TOKEN": "t", "Type": 2})");
   std::vector<int> answered;
-  for (const int caller : {1, 2, 3}) Managers::Account->SignInAnonymously([&, caller](bool ok) { answered.push_back(ok * caller); });
+  for (const int caller : {1, 2, 3})
+    Managers::Account->SignInAnonymously([&, caller](bool ok) { answered.push_back(ok * caller); });
   Wait(0.1);
   EXPECT_THAT(answered, ElementsAre(1, 2, 3));
   EXPECT_EQ(Calls("http", "user/register").size(), 1);
@@ -70,7 +71,8 @@ TEST_F(AccountTest, AProfileChangesOnlyWhenTheServerAccepts) {
 TEST_F(AccountTest, EveryAttemptEndsWithAResult) {
   Start();
   Do("standin signin cancel");
-  for (const auto begin : {&AccountManager::SignInGoogle, &AccountManager::SignInFacebook, &AccountManager::SignInApple}) {
+  for (const auto begin :
+       {&AccountManager::SignInGoogle, &AccountManager::SignInFacebook, &AccountManager::SignInApple}) {
     EXPECT_EQ(Attempt(begin), SignInResult::Fail);
   }
   Do(R"(serve POST bindGoogle 200 {"user": {"Id": 3}})");
@@ -92,7 +94,7 @@ TEST_F(AccountTest, TheSheetSignsInUnderTheTypedName) {
   Do("until @SignInSheet\nwait 0.1\ntap CancelBtn\nwait 0.1");
   EXPECT_FALSE(Managers::Account->IsSigningIn());
   Managers::Account->SignInGoogle();
-  Do("until @SignInSheet\nwait 0.1\ntap SignInBtn\ntype Ada\ntap SignInBtn\nwait 0.5");
+  Do("until @SignInSheet\nwait 0.1\ntap SignInBtn\nwait 0.1\ntype Ada\ntap SignInBtn\nwait 0.5");
   EXPECT_TRUE(Managers::Account->IsSignedIn());
   EXPECT_EQ(Managers::Account->GetName(), "Ada");
 }

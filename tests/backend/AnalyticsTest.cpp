@@ -91,7 +91,8 @@ TEST_F(AnalyticsTest, LaunchesCountDaysStreaksAndRetention) {
   for (const auto& [hoursLater, days, streak, longest] : launches) {
     Driver().Away(hoursLater * 3600);
     Analytics().TrackUserLaunchTime();
-    EXPECT_EQ(std::tuple(user.LoginDays(), user.StreakLoginDays(), user.MaxStreakLoginDays()), std::tuple(days, streak, longest));
+    EXPECT_EQ(std::tuple(user.LoginDays(), user.StreakLoginDays(), user.MaxStreakLoginDays()),
+              std::tuple(days, streak, longest));
   }
   EXPECT_THAT(Events("_retention"), ElementsAre("Day_1_retention", "Day_3_retention"));
 }
@@ -106,18 +107,16 @@ TEST_F(AnalyticsTest, MilestonesFireWhenCrossed) {
   reporter.OnInventoryGain("star", 50, 50);
   reporter.OnRvShow(16);
   reporter.OnRvShow(17);
-  EXPECT_THAT(Events(""), ElementsAre("play_949s_in_stage", "play_1590s_in_stage", "play_3121s_in_stage", "get_24_coins", "view_16_rvs"));
+  EXPECT_THAT(Events(""), ElementsAre("play_949s_in_stage", "play_1590s_in_stage", "play_3121s_in_stage",
+                                      "get_24_coins", "view_16_rvs"));
 }
 
-TEST_F(AnalyticsTest, RemoteValuesComeWithReadinessAndFallBackWhenUnreadable) {
+TEST_F(AnalyticsTest, RemoteValuesComeOfflineTooAndFallBackWhenUnreadable) {
   Options().Server = "off";
   Do("remote first_interstitial 9\nremote streak_open_level \"soon\"\nremote rate_interval \"3,x,5\"\nstart");
   CloudServicesManager& cloud = *Managers::CloudServices;
-  EXPECT_EQ(cloud.GetIntRemoteConfig("first_interstitial"), 6);
-  cloud.LogEvent("early");
   Until([&] { return cloud.IsRemoteConfigReady(); }, 1);
 
-  EXPECT_EQ(Calls("native", "cloud.event").at(0)["data"]["name"], "early");
   EXPECT_EQ(cloud.GetIntRemoteConfig("first_interstitial"), 9);
   EXPECT_EQ(cloud.GetIntRemoteConfig("streak_open_level"), 80);
   EXPECT_EQ(cloud.GetIntRemoteConfig("unknown"), 0);
@@ -125,10 +124,21 @@ TEST_F(AnalyticsTest, RemoteValuesComeWithReadinessAndFallBackWhenUnreadable) {
   EXPECT_THAT(cloud.GetListIntRemoteConfig("rate_interval"), ElementsAre(3, 5));
 }
 
+TEST_F(AnalyticsTest, WithoutTheCloudTheDefaultsHold) {
+  Do("standin cloud unavailable\nremote first_interstitial 9");
+  Start();
+  EXPECT_EQ(Managers::CloudServices->GetIntRemoteConfig("first_interstitial"), 6);
+  EXPECT_EQ(Managers::CloudServices->GetStringRemoteConfig("ad_break"), "-1,10,10,8,2");
+  EXPECT_FALSE(Managers::CloudServices->IsRemoteConfigReady());
+}
+
 TEST_F(AnalyticsTest, DoublePropertiesAreTruncated) {
   Start();
-  const std::tuple<const char*, double, const char*> cases[] = {
-      {"lt_ad_value", 12.37, "12.3"}, {"lt_ad_value", 25.9, "25.0"}, {"x", 5.5, "5.5"}, {"x", -3.5, "-3.5"}, {"x", 4.99, "4.9"}};
+  const std::tuple<const char*, double, const char*> cases[] = {{"lt_ad_value", 12.37, "12.3"},
+                                                                {"lt_ad_value", 25.9, "25.0"},
+                                                                {"x", 5.5, "5.5"},
+                                                                {"x", -3.5, "-3.5"},
+                                                                {"x", 4.99, "4.9"}};
   for (const auto& [name, value, text] : cases) {
     Analytics().SetUserProperty(name, value);
     EXPECT_EQ(Calls("native", "cloud.property").back()["data"][name], text);

@@ -26,11 +26,13 @@ void SignInSheet::OnCreate() {
 
 void SignInSheet::OnStart() { _name->Focus(); }
 
-void SignInSheet::Confirm() {
+engine::Task<> SignInSheet::Confirm() {
   const std::string& typed = _name->Value();
   const size_t first = typed.find_first_not_of(' ');
-  if (first == std::string::npos) return _name->Focus();
-  Answer(typed.substr(first, typed.find_last_not_of(' ') - first + 1));
+  if (first != std::string::npos) co_return Answer(typed.substr(first, typed.find_last_not_of(' ') - first + 1));
+  // The tap that led here is about to take the focus away.
+  co_await engine::NextFrame();
+  _name->Focus();
 }
 
 void SignInSheet::Answer(const std::string& name) {

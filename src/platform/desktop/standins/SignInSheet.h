@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/tasks/Task.h"
 
 namespace engine {
 class InputField;
@@ -25,7 +26,7 @@ class SignInSheet : public engine::Component {
  private:
   void OnCreate() override;
   void OnStart() override;
-  void Confirm();
+  engine::Task<> Confirm();
   void Answer(const std::string& name);
 
   Callback _done;
