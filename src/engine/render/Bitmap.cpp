@@ -49,8 +49,8 @@ DeclaredSize PngSize(std::string_view bytes) {
   return {BigEndian(bytes, PNG_START.size(), 4), BigEndian(bytes, PNG_START.size() + 4, 4)};
 }
 
-bool IsAcceptable(DeclaredSize size) {
-  return std::min(size.Width, size.Height) > 0 && std::max(size.Width, size.Height) <= Bitmap::MAX_SIDE &&
+bool IsAcceptable(DeclaredSize size, int maxSide) {
+  return std::min(size.Width, size.Height) > 0 && std::max(size.Width, size.Height) <= maxSide &&
          size.Width * size.Height <= Bitmap::MAX_PIXELS;
 }
 
@@ -91,10 +91,10 @@ std::string Encode(const Bitmap& bitmap, Save save) {
 
 }  // namespace
 
-std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, int maxSide) {
   const bool isPng = bytes.starts_with(PNG_START);
   if (!isPng && !bytes.starts_with(JPEG_START)) return std::nullopt;
-  if (bytes.size() > INT32_MAX || !IsAcceptable(isPng ? PngSize(bytes) : JpegSize(bytes))) return std::nullopt;
+  if (bytes.size() > INT32_MAX || !IsAcceptable(isPng ? PngSize(bytes) : JpegSize(bytes), maxSide)) return std::nullopt;
 
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   Surface decoded(isPng ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source), SDL_FreeSurface);

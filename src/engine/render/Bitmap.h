@@ -24,7 +24,7 @@ struct Bitmap {
       : Width(width), Height(height), Pixels(static_cast<size_t>(width) * height, fill) {}
 
   /// Decodes PNG or JPEG bytes. The size that they declare is checked before anything is decoded.
-  static std::optional<Bitmap> Decode(std::string_view bytes);
+  static std::optional<Bitmap> Decode(std::string_view bytes, int maxSide = MAX_SIDE);
   static std::optional<Bitmap> Load(const std::filesystem::path& file);
 
   uint32_t& At(int x, int y) { return Pixels[static_cast<size_t>(y) * Width + x]; }
