@@ -57,6 +57,10 @@ bool IsSceneUp() {
   return Scene::Current() && !changing && !Utils::IsInSplashScene();
 }
 
+bool IsReady() {
+  return IsSceneUp() && std::ranges::all_of(ReadyChecks(), [](const auto& holds) { return holds(); });
+}
+
 ReadyCheck::ReadyCheck(std::function<bool()> holds) { ReadyChecks().push_back(std::move(holds)); }
 
 bool IsPanel(const engine::SceneObject& object) {
