@@ -42,7 +42,7 @@ Response Api::Dispatch(Request& request) {
   if (BodySize(request) > route.MaxBody) throw Refusal(Status::PayloadTooLarge, "the body is too large");
 
   Transaction transaction(_context.Db);
-  const Session session = Accounts(_context).FindSession(request.Header("x-qkx-session-token")).value_or(Session{});
+  const Session session = Accounts(_context).FindSession(request.SessionToken()).value_or(Session{});
   if (route.Needs == Access::Session && session.UserId == 0) {
     throw Refusal(Status::Unauthorized, "the session token is missing or unknown");
   }

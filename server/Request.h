@@ -15,6 +15,7 @@ struct Request {
   Json JsonBody() const;
   /// Empty when absent. `name` is in lower case.
   std::string Header(const std::string& name) const;
+  std::string SessionToken() const { return Header("x-qkx-session-token"); }
   /// An argument as a whole number from `min` to `max`.
   int64_t IntArgument(const std::string& name, int64_t min, int64_t max) const;
 

@@ -53,7 +53,11 @@ Response Delete(Context& context, const Request& request) {
 }
 
 /// Answers the account of the login. A login seen for the first time takes over the caller's account.
+///
+/// A device that registered with another server, such as the one inside its own game, has a token that is unknown here
+/// and never registers again. Its proof alone lets it in, to that login's account or to a new one.
 Response Bind(Context& context, const Request& request, const std::string& provider, const std::string& proofMember) {
+  if (request.SessionToken().empty()) throw Refusal(Status::Unauthorized, "the session token is missing");
   const Json body = request.JsonBody();
   const std::optional<std::string> subject = StandInProof::NameIn(TextMember(body, proofMember, MAX_PROOF_BYTES));
   if (!subject) throw Refusal(Status::Forbidden, "only the proofs of the sign-in stand-in are accepted");
@@ -62,7 +66,8 @@ Response Bind(Context& context, const Request& request, const std::string& provi
   std::optional<int64_t> userId = accounts.FindLogin(provider, *subject);
   if (!userId) {
     // A second person at the same provider must not inherit the first one's account.
-    User user = accounts.HasLogin(request.UserId, provider) ? accounts.Create() : accounts.Get(request.UserId);
+    const bool keepsAccount = request.UserId != 0 && !accounts.HasLogin(request.UserId, provider);
+    User user = keepsAccount ? accounts.Get(request.UserId) : accounts.Create();
     user.Name = CheckedName(*subject);
     if (user.Avatar.empty()) user.Avatar = TextMember(body, "avatar", MAX_AVATAR_BYTES);
     accounts.Update(user);
@@ -87,9 +92,9 @@ void AddAccountRoutes(Router& router, Context& context) {
   router.Add({"POST", "/api/user/register", Access::Open, Register});
   router.Add({"GET", "/api/user/info", Access::Session, Info});
   router.Add({"POST", "/api/user/update", Access::Session, Update});
-  router.Add({"POST", "/api/user/bindFacebook", Access::Session, BindFacebook});
-  router.Add({"POST", "/api/user/bindGoogle", Access::Session, BindGoogle});
-  router.Add({"POST", "/api/user/bindApple", Access::Session, BindApple});
+  router.Add({"POST", "/api/user/bindFacebook", Access::Open, BindFacebook});
+  router.Add({"POST", "/api/user/bindGoogle", Access::Open, BindGoogle});
+  router.Add({"POST", "/api/user/bindApple", Access::Open, BindApple});
   router.Add({"DELETE", "/api/user", Access::Session, Delete});
 }
 

@@ -31,10 +31,9 @@ class ApiTest : public ServerTest {
 TEST_F(ApiTest, PathsThatNeedASessionRefuseAMissingOrForgedToken) {
   const std::string token = Register();
   const std::pair<const char*, const char*> paths[] = {
-      {"GET", "user/info"},       {"POST", "user/update"},       {"POST", "user/bindGoogle"},
-      {"POST", "user/bindApple"}, {"POST", "user/bindFacebook"}, {"DELETE", "user"},
-      {"POST", "user/extInfo"},   {"GET", "accountData/v2"},     {"POST", "accountData/v2"},
-      {"POST", "event"},          {"POST", "bonus/consume/x"},   {"GET", "bonus/consume/x/multiple"}};
+      {"GET", "user/info"},     {"POST", "user/update"},     {"DELETE", "user"},
+      {"POST", "user/extInfo"}, {"GET", "accountData/v2"},   {"POST", "accountData/v2"},
+      {"POST", "event"},        {"POST", "bonus/consume/x"}, {"GET", "bonus/consume/x/multiple"}};
   for (const auto& [method, path] : paths) {
     for (const std::string& wrong : {std::string(), token + "0", std::string("1_' OR '1'='1")}) {
       EXPECT_EQ(Send(method, path, wrong, "{}").Code, Status::Unauthorized) << path;
@@ -84,6 +83,13 @@ TEST_F(ApiTest, ALoginLeadsToItsOwnDataOnly) {
   EXPECT_EQ(Fetch(SignIn("Bob")), Json::object());
   const Json other = Call("POST", "user/bindGoogle", ada, {{"idToken", StandInProof::For("Eve")}});
   EXPECT_EQ(Fetch(other["user"]["Token"]), Json::object());
+}
+
+TEST_F(ApiTest, ADeviceFromAnotherServerCanSignInButTakesOverNoAccount) {
+  const Json neighbour = Call("POST", "user/register", "");
+  const Json proof = {{"idToken", StandInProof::For("Ada")}};
+  EXPECT_EQ(Send("POST", "user/bindGoogle", "", proof.dump()).Code, Status::Unauthorized);
+  EXPECT_NE(Call("POST", "user/bindGoogle", "1_elsewhere", proof)["user"]["Id"], neighbour["Id"]);
 }
 
 TEST_F(ApiTest, AnUploadOverUnseenDataIsOldUnlessItIsFurtherAhead) {
