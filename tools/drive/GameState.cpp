@@ -54,7 +54,8 @@ Json Panels() {
 
 bool IsSceneUp() {
   const bool changing = Scene::IsLoading() || ZezozUdozuDivovar::OnChangeScene || FindTarget("@LoadScenePanel");
-  return Scene::Current() && !changing && !Utils::IsInSplashScene();
+  // The splash stays over the first scene for a while.
+  return Scene::Current() && !changing && !Utils::IsInSplashScene() && !FindTarget("@SplashScene");
 }
 
 bool IsReady() {

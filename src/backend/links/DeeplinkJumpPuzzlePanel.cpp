@@ -1,5 +1,6 @@
 #include "backend/links/DeeplinkJumpPuzzlePanel.h"
 
+#include "Tovu/panels/Panel.h"
 #include "board/PuzzleStore.h"
 #include "core/Managers.h"
 #include "core/assets/AddressableUtils.h"
@@ -11,7 +12,8 @@
 ENGINE_COMPONENT(DeeplinkJumpPuzzlePanel);
 
 engine::Handle<DeeplinkJumpPuzzlePanel> DeeplinkJumpPuzzlePanel::Show(int level) {
-  const auto load = AddressableUtils::AsyncLoadAsSceneObject(ResourceUtils::DEEP_LINK_PUZZLE_PANEL, Utils::GetCurrentUiCanvas());
+  const auto load =
+      AddressableUtils::AsyncLoadAsSceneObject(ResourceUtils::DEEP_LINK_PUZZLE_PANEL, Utils::GetCurrentUiCanvas());
   const auto panel = load.WaitForCompletion()->Get<DeeplinkJumpPuzzlePanel>();
   panel->Level = level;
   return panel;
@@ -33,4 +35,4 @@ void DeeplinkJumpPuzzlePanel::OnClickJumpBtn() {
   ClosePanel();
 }
 
-void DeeplinkJumpPuzzlePanel::ClosePanel() { Object()->Destroy(); /* TODO(Tovu): close through Panel. */ }
+void DeeplinkJumpPuzzlePanel::ClosePanel() { Panel::DestroyPanel(Object()); }

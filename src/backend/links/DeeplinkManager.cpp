@@ -1,12 +1,13 @@
 #include "backend/links/DeeplinkManager.h"
 
+#include "Tovu/dialogs/ErrorDialogContent.h"
 #include "backend/data/UserDataKeys.h"
-#include "core/utils/Utils.h"
 #include "backend/links/BonusLink.h"
 #include "backend/network/NetworkManager.h"
 #include "core/Managers.h"
 #include "core/utils/DictionaryExtension.h"
 #include "core/utils/JsonUtils.h"
+#include "core/utils/Utils.h"
 #include "platform/Application.h"
 #include "platform/Preferences.h"
 
@@ -16,7 +17,7 @@ constexpr float READY_POLL_SECONDS = 0.5f;
 constexpr const char* CONSUME_PATH = "bonus/consume/";
 
 void ShowError(const char* key) {
-  engine::Log::Info("{}", key);  // TODO(Tovu): show the error dialog.
+  Tovu::ErrorDialogContent::ShowWithDefaultDialog(Utils::GetCurrentUiCanvas(), "BriskoCommon", key);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Tovu/panels/Panel.h"
 #include "backend/data/InventoryManager.h"
 #include "backend/links/BonusItems.h"
 #include "backend/links/DeeplinkManager.h"
@@ -17,7 +18,8 @@
 ENGINE_COMPONENT(DeeplinkRewardPanel);
 
 engine::Handle<DeeplinkRewardPanel> DeeplinkRewardPanel::Show(std::vector<RewardInventory> rewards) {
-  const auto load = AddressableUtils::AsyncLoadAsSceneObject(ResourceUtils::DEEP_LINK_REWARD_PANEL, Utils::GetCurrentUiCanvas());
+  const auto load =
+      AddressableUtils::AsyncLoadAsSceneObject(ResourceUtils::DEEP_LINK_REWARD_PANEL, Utils::GetCurrentUiCanvas());
   const auto panel = load.WaitForCompletion()->Get<DeeplinkRewardPanel>();
   panel->Rewards = std::move(rewards);
   return panel;
@@ -62,4 +64,4 @@ engine::Task<> DeeplinkRewardPanel::ShowClaimPanel() {
   ClosePanel();
 }
 
-void DeeplinkRewardPanel::ClosePanel() { Object()->Destroy(); /* TODO(Tovu): close through Panel. */ }
+void DeeplinkRewardPanel::ClosePanel() { Panel::DestroyPanel(Object()); }

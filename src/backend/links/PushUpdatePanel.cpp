@@ -1,5 +1,6 @@
 #include "backend/links/PushUpdatePanel.h"
 
+#include "Tovu/panels/Panel.h"
 #include "core/assets/AddressableUtils.h"
 #include "core/assets/ResourceUtils.h"
 #include "core/updates/UpdateManager.h"
@@ -8,7 +9,9 @@
 
 ENGINE_COMPONENT(PushUpdatePanel);
 
-void PushUpdatePanel::Show() { AddressableUtils::AsyncLoadAsSceneObject(ResourceUtils::PUSH_UPDATE_PANEL, Utils::GetCurrentUiCanvas()); }
+void PushUpdatePanel::Show() {
+  AddressableUtils::AsyncLoadAsSceneObject(ResourceUtils::PUSH_UPDATE_PANEL, Utils::GetCurrentUiCanvas());
+}
 
 void PushUpdatePanel::OnCreate() {
   Find<engine::Button>("Bg/UpdateBtn")->OnClick.Add(this, &PushUpdatePanel::OnUpdateClicked);
@@ -17,4 +20,4 @@ void PushUpdatePanel::OnCreate() {
 
 void PushUpdatePanel::OnUpdateClicked() { UpdateManager::OpenMarket(); }
 
-void PushUpdatePanel::OnClosedClicked() { Object()->Destroy(); /* TODO(Tovu): close through Panel. */ }
+void PushUpdatePanel::OnClosedClicked() { Panel::DestroyPanel(Object()); }
