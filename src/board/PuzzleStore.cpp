@@ -8,6 +8,7 @@
 #include "board/GameUtils.h"
 #include "board/RemoteConfigKeys.h"
 #include "core/Managers.h"
+#include "core/scenes/ZezozUdozuDivovar.h"
 #include "engine/base/Log.h"
 #include "platform/FileStore.h"
 #include "platform/HttpClient.h"
@@ -45,7 +46,7 @@ void PuzzleStore::SetPuzzleLevel(int level) {
   if (level <= 0 || level - 1 <= Managers::UserData->CurrentPuzzleIndex()) return;
   Managers::UserData->SetCurrentPuzzleIndex(level - 1);
   GameData::ClearCurrent();
-  // TODO(core): ZezozUdozuDivovar::ReloadScene();
+  ZezozUdozuDivovar::ReloadScene();
 }
 
 engine::Task<> PuzzleStore::CheckUpdate() {
