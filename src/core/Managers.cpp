@@ -26,6 +26,9 @@
 #include "core/updates/UpdateManager.h"
 #include "core/utils/Utils.h"
 #include "platform/Application.h"
+#include "ads/AdManager.h"
+#include "ads/AdCallBridge.h"
+#include "ads/AdDelegate.h"
 
 using namespace engine;
 
@@ -79,10 +82,12 @@ void Managers::LoadCommonManagers() {
 }
 
 void Managers::LoadAdManager() {
-  // TODO(ads): AdCallBridge::AdInitialize(); Ads = Instance->Add<AdManager>(); and give it a new AdDelegate.
+  AdCallBridge::AdInitialize();
+  Ads = Instance->Add<AdManager>();
 }
 
 void Managers::LoadProjectManagers() {
+  Ads->SetAdDelegate(std::make_unique<AdDelegate>());
   SyncData->PrimaryKey = "lv";
   Deeplink->Handler = std::make_unique<DeeplinkHandler>();
 

@@ -7,6 +7,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/Fields.h"
 #include "platform/services/Haptics.h"
+#include "ads/AdManager.h"
+#include "core/Managers.h"
 
 using namespace engine;
 
@@ -27,8 +29,8 @@ void AudioManager::Bind(Fields& fields) {
 void AudioManager::Startup() {
   platform::Vibrator().Init();
   Preload();
-  // TODO(ads): add PauseAllAudio to Managers::Ads->OnEventHandler_AdShownCallBack and UnPauseAllAudio to
-  // OnEventHandler_AdClosedCallBack.
+  Managers::Ads->OnEventHandler_AdShownCallBack.Add(this, &AudioManager::PauseAllAudio);
+  Managers::Ads->OnEventHandler_AdClosedCallBack.Add(this, &AudioManager::UnPauseAllAudio);
   _status = ManagerStatus::Started;
 }
 

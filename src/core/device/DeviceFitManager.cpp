@@ -9,6 +9,7 @@
 #include "core/device/DeviceFitData.h"
 #include "core/device/DeviceUtils.h"
 #include "platform/Application.h"
+#include "ads/AdManager.h"
 
 void DeviceFitManager::Startup() {
   if (Managers::CloudServices->IsRemoteConfigReady()) {
@@ -30,7 +31,5 @@ void DeviceFitManager::ReadRemoteConfig() {
   _curDeviceFitContent = DeviceFitData::Parse(text).FixesFor(DeviceUtils::GetDeviceName());
 
   platform::App().TargetFrameRate = IsDeviceFit(DeviceFitType::LowFPS) ? LOW_FRAME_RATE : NORMAL_FRAME_RATE;
-  if (IsDeviceFit(DeviceFitType::HideBanner)) {
-    // TODO(ads): Managers::Ads->EnableBanner(false);
-  }
+  if (IsDeviceFit(DeviceFitType::HideBanner)) Managers::Ads->EnableBanner(false);
 }

@@ -11,6 +11,8 @@
 #include "core/scenes/ZezozUdozuDivovar.h"
 #include "core/updates/UpdateManager.h"
 #include "platform/Application.h"
+#include "ads/AdManager.h"
+#include "core/Managers.h"
 
 using namespace engine;
 
@@ -78,9 +80,9 @@ Routine SplashScene::Run() {
 }
 
 Task<> SplashScene::WaitForConsent() {
-  // TODO(ads): when Managers::Ads->ShowPendingGdprDialog() has shown the dialog, test IsCloseGdpr every 0.2 s for as
-  // long as it holds false.
-  co_return;
+  constexpr float POLL_SECONDS = 0.2f;
+  if (!Managers::Ads->ShowPendingGdprDialog()) co_return;
+  while (Managers::Ads->IsCloseGdpr == false) co_await engine::Seconds(POLL_SECONDS);
 }
 
 void SplashScene::SetLoginTime() {

@@ -7,6 +7,7 @@
 #include "engine/render/Texture.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Canvas.h"
+#include "ads/AdManager.h"
 
 using namespace engine;
 
@@ -16,8 +17,7 @@ constexpr float LONG_SCREEN_BANNER_HEIGHT = 128;
 constexpr float BANNER_HEIGHT = 158;
 
 bool IsBannerInTheWay() {
-  // TODO(ads): Managers::Ads has a banner showing and the remove-ads purchase is not owned.
-  return false;
+  return Managers::Ads && Managers::Ads->IsBannerShowing() && !Managers::Ads->IsRemoveAdsPurchased();
 }
 
 }  // namespace
