@@ -48,10 +48,11 @@ int WallClock::UtcOffset(int64_t unixSeconds) const {
 }
 
 int WallClock::StandardUtcOffset() const {
-  // Daylight saving only ever puts the clock forward, and never on all of three days spread over half a year.
-  constexpr int64_t HALF_A_YEAR = 182 * 86400;
+  // Daylight saving only ever puts the clock forward, and never on all of four days spread evenly over a year.
+  constexpr int64_t QUARTER = 91 * 86400;
   const int64_t now = UnixSeconds();
-  return std::min({UtcOffset(now), UtcOffset(now + HALF_A_YEAR / 2), UtcOffset(now + HALF_A_YEAR)});
+  return std::min(
+      {UtcOffset(now), UtcOffset(now + QUARTER), UtcOffset(now + 2 * QUARTER), UtcOffset(now + 3 * QUARTER)});
 }
 
 int64_t WallClock::LocalToUnix(int64_t localSeconds) const {

@@ -6,13 +6,13 @@
 #include "Tovu/panels/Panel.h"
 #include "backend/analytics/AnalyticsManager.h"
 #include "core/Managers.h"
+#include "core/device/DeviceUtils.h"
 #include "core/extensions/SceneObjectExtensions.h"
 #include "core/updates/UpdateManager.h"
 #include "core/utils/ColorUtils.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "platform/Application.h"
 
 using namespace engine;
 using Json = nlohmann::json;
@@ -38,7 +38,8 @@ void UpdateDialog::BindMessage(const Json& msg) {
   Find<Text>("SafeArea/Bg/Title")->Content = TextOf(msg, "title");
   Find<Text>("SafeArea/Bg/Content")->Content = TextOf(msg, "msg");
 
-  const bool hasButtons = msg.contains("buttons") && msg["buttons"].is_array() && !msg["buttons"].empty();
+  // An empty list is how the server forces an update.
+  const bool hasButtons = msg.contains("buttons") && msg["buttons"].is_array();
   const Json entries = hasButtons ? msg["buttons"] : Json::array({Json{{"action", "cancel"}}});
   for (size_t i = 0; i < BUTTONS.size(); ++i) {
     const ObjectRef button = Find(BUTTONS[i]);
@@ -69,7 +70,7 @@ void UpdateDialog::HandleAction(const Json& info) {
     OpenMarket();
     Managers::Analytics->LogEvent("Update_page_click");
   } else if (action == "openUrl") {
-    platform::App().OpenUrl(TextOf(info, "url"));
+    DeviceUtils::OpenUrl(TextOf(info, "url"));
   } else if (action == "cancel" && ChoiceLock::Take(Object())) {
     Panel::DestroyPanel(Object());
     Managers::Analytics->LogEvent("Update_page_cancel");

@@ -11,7 +11,7 @@ class UpdateDialog : public engine::Component {
  public:
   std::function<void()> DestroyCallback;
 
-  /// Call once, right after instantiating. A message without buttons gets one that closes the dialog.
+  /// Call once, right after instantiating. A message that lacks the member "buttons" gets one that closes the dialog.
   void BindMessage(const nlohmann::json& msg);
 
  private:

@@ -4,8 +4,10 @@
 #include <stdexcept>
 #include <utility>
 
+#include "Tovu/dialogs/UpdateDialog.h"
 #include "backend/account/AccountManager.h"
 #include "backend/network/NetworkManager.h"
+#include "board/GameUtils.h"
 #include "core/Managers.h"
 #include "core/assets/AddressableUtils.h"
 #include "core/assets/ResourceUtils.h"
@@ -78,8 +80,13 @@ void UpdateManager::ShowDialogIfNeed(std::function<void()> completeCallback) {
   }
 }
 
-void UpdateManager::ShowDialog(const json&) {
-  // TODO(Tovu): open the UpdateDialog.
+void UpdateManager::ShowDialog(const json& message) {
+  const auto dialog =
+      AddressableUtils::OpenNow<UpdateDialog>(ResourceUtils::UPDATE_PANEL, GameUtils::GetUICanvasInCurScene());
+  dialog->BindMessage(platform::Json(message));
+  dialog->DestroyCallback = [self = Handle<UpdateManager>(this)] {
+    if (self && self->CompleteCallback) std::exchange(self->CompleteCallback, nullptr)();
+  };
 }
 
 int UpdateManager::SkippedMssageId() const { return platform::Prefs().GetInt(SKIPPED_KEY); }
