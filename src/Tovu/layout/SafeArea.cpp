@@ -1,5 +1,7 @@
 #include "Tovu/layout/SafeArea.h"
 
+#include "ads/AdManager.h"
+#include "core/Managers.h"
 #include "core/utils/UiUtils.h"
 
 ENGINE_COMPONENT(SafeArea);
@@ -8,10 +10,8 @@ void SafeArea::Fit(engine::ObjectRef object) {
   object->SetOffsets({0, UiUtils::GetSafeBottom()}, {0, -UiUtils::GetNotchHeight()});
 }
 
-void SafeArea::OnEnable() {
-  // TODO(ads): Managers::Ads->OnBannerChanged.Add(this, &SafeArea::Relayout);
-}
+void SafeArea::OnEnable() { Managers::Ads->OnBannerChanged.Add(this, &SafeArea::Relayout); }
 
 void SafeArea::OnDisable() {
-  // TODO(ads): if (Managers::Ads) Managers::Ads->OnBannerChanged.Remove(this);
+  if (Managers::Ads) Managers::Ads->OnBannerChanged.Remove(this);
 }

@@ -112,7 +112,8 @@ void VyAdHandler::FollowRewarded() {
   on("Rewarded_OnAdLoadedEvent", From::OnRvAdLoadedCallback, Success, &RewardedVideoLoadedSuccessCallBack);
   on("Rewarded_OnAdLoadFailedEvent", From::OnRvAdLoadFailedCallback, Failed, &RewardedVideoLoadedFailedCallBack);
   on("OnAdRevenuePaidEvent", From::OnRvAdDisplayedCallback, Shown, &RewardedVideoPlaySuccessCallBack);
-  on("Rewarded_OnAdDisplayFailedEvent", From::OnRvAdFailedToDisplayCallback, &RewardedVideoPlayFailedCallBack, Failed);
+  // The state comes first, so that a listener who asks again gets a new load.
+  on("Rewarded_OnAdDisplayFailedEvent", From::OnRvAdFailedToDisplayCallback, Failed, &RewardedVideoPlayFailedCallBack);
   on("Rewarded_OnAdOpenedEvent", From::OnRvAdOpenedCallback, &RewardedVideoOpenedCallBack);
   on("Rewarded_OnAdClickedEvent", From::OnRvAdClickedCallback, &RewardedVideoClickCallBack);
   on("Rewarded_OnAdReceivedRewardEvent", From::OnRvAdRewardedCallback, noteReward, &RewardedVideoGetRewardCallBack);

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "ads/AdManager.h"
 #include "backend/analytics/AnalyticsManager.h"
 #include "backend/data/InventoryManager.h"
 #include "backend/data/UserDataManager.h"
@@ -34,7 +35,8 @@ UAEventReporter& UAEventReporter::Instance() {
 void UAEventReporter::AddAnalyseEvent() {
   Managers::Inventory->OnInventoryGain.Add(
       [this](const std::string& key, int amount, int total) { OnInventoryGain(key, amount, total); });
-  // TODO(ads): subscribe OnRvShow to AdManager::OnUpdateShowRvCount and OnInterShow to OnUpdateShowInterCount.
+  Managers::Ads->OnUpdateShowRvCount.Add([this](int count) { OnRvShow(count); });
+  Managers::Ads->OnUpdateShowInterCount.Add([this](int count) { OnInterShow(count); });
 }
 
 void UAEventReporter::LogActiveDay() { LogReached("active_for_{0}d", {2, 3, 4, 6}, Managers::UserData->LoginDays()); }

@@ -1,5 +1,6 @@
 #include "backend/data/BaseUserDataManager.h"
 
+#include "ads/sdk/VyAdSdk.h"
 #include "backend/analytics/AnalyticsManager.h"
 #include "core/Managers.h"
 #include "core/audio/AudioManager.h"
@@ -26,9 +27,9 @@ void BaseUserDataManager::DeleteAll() {
 
 void BaseUserDataManager::ResetAfterSignOut() {
   using Keys = UserDataKeys;
-  for (const char* key : {Keys::FirstLaunchTime, Keys::LastLaunchTime, Keys::LastRetentionDay, Keys::LoginDays,
-                          Keys::StreakLoginDays, Keys::MaxStreakLoginDays, Keys::Sound, Keys::Music, Keys::Vibrate,
-                          Keys::IsRemoveAds, Keys::ChangeNameCount}) {
+  for (const char* key :
+       {Keys::FirstLaunchTime, Keys::LastLaunchTime, Keys::LastRetentionDay, Keys::LoginDays, Keys::StreakLoginDays,
+        Keys::MaxStreakLoginDays, Keys::Sound, Keys::Music, Keys::Vibrate, Keys::IsRemoveAds, Keys::ChangeNameCount}) {
     Prefs().DeleteKey(key);
   }
   Managers::Analytics->TrackUserLaunchTime();
@@ -54,7 +55,4 @@ void BaseUserDataManager::SetLoginDays(int value) {
   OnLoginDayChanged();
 }
 
-double BaseUserDataManager::AdLTV() const {
-  // TODO(ads): answer VySdk::VyAdSdk::GetLtAdValue().
-  return 0;
-}
+double BaseUserDataManager::AdLTV() const { return VySdk::VyAdSdk::GetLtAdValue(); }

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "ads/sdk/VyAdSdk.h"
 #include "backend/account/AccountManager.h"
 #include "backend/analytics/AnalyticsManager.h"
 #include "backend/data/BaseSyncDataManager.h"
@@ -97,8 +98,7 @@ std::string UserDataManager::GetFeedbackExtraInfo() const {
 }
 
 std::string UserDataManager::GetFeedbackValueProperties() const {
-  // TODO(ads): the count is VySdk::VyAdSdk::GetFrequencyOfEvent(CountedEvent::Top30).
-  const int top30Count = 0;
+  const int top30Count = VySdk::VyAdSdk::GetFrequencyOfEvent(VySdk::CountedEvent::Top30);
   return fmt::format("lt_ad_value:{:.2f};lt_ad_top30:{};", AdLTV(), top30Count);
 }
 
