@@ -1,6 +1,8 @@
 #include "backend/account/RandomNameService.h"
 #include "backend/network/NetworkManager.h"
+#include "backend/network/OnlineReleasePkg.h"
 #include "core/ProjectConstants.h"
+#include "platform/Hashes.h"
 #include "platform/Preferences.h"
 #include "tests/backend/BackendTest.h"
 
@@ -52,6 +54,26 @@ TEST_F(AccountTest, TheSessionTokenGoesOnlyToTheGameServer) {
     EXPECT_EQ(headers.contains("X-QKX-SESSION-TOKEN"), hasToken) << url;
     EXPECT_EQ(headers["Accept-Encording"], "gzip");
     EXPECT_FALSE(headers.contains("Content-Type"));
+  }
+}
+
+TEST_F(AccountTest, APackageIsKeptOnlyWhenItIsWhatWasAnnounced) {
+  Start();
+  std::vector<uint32_t> versions;
+  for (const char* package : {R"({"dataVersion": "new"})", R"({"dataVersion": 4})"}) {
+    Do(std::string(R"(serve GET online_release/default 200 {"defaultPackage": )") + package + "}");
+    Managers::Network->GETOnlineRelease<OnlineReleasePkg>("default",
+                                                          [&](auto found) { versions.push_back(found.dataVersion); });
+    Wait(0.1);
+  }
+  EXPECT_THAT(versions, ElementsAre(4));
+
+  const std::string digest = platform::ToBase64(platform::Md5("good"));
+  for (const std::string body : {"good", "evil"}) {
+    Do("serve GET pack.bin 200 " + body);
+    EXPECT_EQ(Await(Managers::Network->DownloadFileAsync("http://127.0.0.1/pack.bin", 4, digest, "pack")),
+              body == "good");
+    EXPECT_EQ(platform::Files().Exists("pack"), body == "good");
   }
 }
 

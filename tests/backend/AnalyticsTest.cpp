@@ -158,6 +158,16 @@ TEST_F(AnalyticsTest, ThePushIdentityIsSentUntilItIsAccepted) {
   EXPECT_EQ(Calls("http", "extInfo").back()["data"]["firebase_push_token"], Managers::Push->CloudPushToken());
 }
 
+TEST_F(AnalyticsTest, AnOpenedPushIsLoggedAndItsExtrasMayHoldALink) {
+  Do("sync lv 3");
+  Boot();
+  const Json extras = {{"#ops_receipt_properties", 1}, {"passthrough_params", {{"page", "https://h/b/tok"}}}};
+  Do("standin cloud push " + Json({{"taskId", "7"}, {"te_extras", extras.dump()}}).dump() + "\nwait 0.1");
+  EXPECT_EQ(Calls("event", "Notification_click").at(0)["data"], Json({{"taskId", "7"}, {"sTaskId", ""}}));
+  EXPECT_EQ(Calls("event", "ops_push_click").at(0)["data"], Json({{"#ops_receipt_properties", 1}}));
+  EXPECT_EQ(Calls("http", "bonus/consume/tok/multiple").size(), 1);
+}
+
 TEST_F(AnalyticsTest, ThePermissionIsAskedForThreeTimesAtMost) {
   Do("standin notifications dismiss");
   Start();
