@@ -18,6 +18,8 @@ namespace {
 
 /// In screen pixels, at scale 1.
 constexpr float HOLE_RADIUS = 51;
+/// The circle does not quite fill its sprite.
+constexpr float SPRITE_MARGIN = 1.04f;
 constexpr int SORTING_ORDER = 5;
 
 }  // namespace
@@ -55,6 +57,6 @@ Task<> LoadScenePanel::PlayEnlargeMaskAnim(bool destroyAfterComplete) {
 
 ObjectRef LoadScenePanel::FitHole() {
   const ObjectRef hole = Find("Cover/Hole");
-  hole->SetSize(Vec2(2 * HOLE_RADIUS / Screen::Scale()));
+  hole->SetSize(Vec2(2 * HOLE_RADIUS * SPRITE_MARGIN / Screen::Scale()));
   return hole;
 }
