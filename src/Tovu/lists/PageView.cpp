@@ -73,9 +73,11 @@ void PageView::Halt() {
 void PageView::GlideTo(int index, float duration) {
   _currPageIndex = index;
   Halt();
-  tween::AnchoredMoveX(_content, PagePosition(index), duration).SetLink(this).OnComplete([this, index] {
-    EnterPage(index);
-  });
+  // Beyond an end the scroll view springs back as well, and must not keep the speed that this gives it.
+  tween::AnchoredMoveX(_content, PagePosition(index), duration)
+      .SetLink(this)
+      .OnUpdate([this] { Get<ScrollView>()->StopMovement(); })
+      .OnComplete([this, index] { EnterPage(index); });
 }
 
 void PageView::EnterPage(int index) {

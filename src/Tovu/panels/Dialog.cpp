@@ -2,6 +2,7 @@
 
 #include "Tovu/panels/PopupTweens.h"
 #include "core/assets/AddressableUtils.h"
+#include "engine/base/ScopeGuard.h"
 #include "engine/scene/Fields.h"
 
 using namespace engine;
@@ -40,9 +41,13 @@ void Dialog::AddDialogContent(Handle<DialogContent> content, std::function<void(
 }
 
 Task<> Dialog::AsyncWaitForCompletion(std::function<void()> callback) {
+  const ScopeGuard close([host = Object()] { CloseIfOpen(host); });
   co_await _content->GetResult();
-  if (callback) Guarded("Dialog callback", callback);
-  DestroyPanel(Object());
+  if (callback) callback();
+}
+
+void Dialog::CloseIfOpen(ObjectRef host) {
+  if (host && !host->IsDestroying()) DestroyPanel(host);
 }
 
 void Dialog::PlayEnterAnimation() {

@@ -20,6 +20,8 @@ class Dialog : public Tovu_Panel {
   static engine::Task<engine::Handle<Dialog>> ShowWithContent(engine::ObjectRef parent,
                                                               engine::Handle<DialogContent> content,
                                                               std::function<void()> callback = {});
+  /// For a scope guard round the wait for a body: a backdrop left open by a failure would hold the level for ever.
+  static void CloseIfOpen(engine::ObjectRef host);
 
   EnterAnimType EnterAnim = EnterAnimType::FadeIn;
   ExitAnimType ExitAnim = ExitAnimType::FadeOut;

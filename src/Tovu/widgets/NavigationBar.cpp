@@ -25,10 +25,14 @@ ENGINE_COMPONENT(NavigationBar);
 void NavigationBar::OnCreate() {
   Current = this;
   _cursor = Find("Cursor");
-  _cells = Find("Buttons")->GetAllInChildren<NavigationCell>();
+  CollectCells();
 }
 
+void NavigationBar::CollectCells() { _cells = Find("Buttons")->GetAllInChildren<NavigationCell>(); }
+
 void NavigationBar::OnStart() {
+  // Again, for tabs that whoever opened the bar has added.
+  CollectCells();
   Object()->SizeDelta.y += UiUtils::GetSafeBottom();
   for (int index = 0; HasCell(index); ++index) {
     _cells[index]->OnClick().Add(this, [this, index] {

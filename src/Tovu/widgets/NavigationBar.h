@@ -27,6 +27,7 @@ class NavigationBar : public engine::Component {
   void OnCreate() override;
   void OnStart() override;
   void OnUpdate() override;
+  void CollectCells();
   void Relayout();
   bool HasCell(int index) const { return index >= 0 && index < static_cast<int>(_cells.size()); }
 
