@@ -1,4 +1,6 @@
 #include "Tovu/buttons/Tovu_Button.h"
+#include "Tovu/input/HyperlinkParser.h"
+#include "Tovu/input/SlidingInput.h"
 #include "Tovu/input/TwoFingerRotateGesture.h"
 #include "Tovu/input/ZoomGesture.h"
 #include "Tovu/motion/AnimationEventBridge.h"
@@ -152,6 +154,26 @@ TEST_F(WidgetTest, TwoFingersTwistAndZoomUnlessAPanelShows) {
   Input::MoveFinger(1, {300, 610});
   Wait(0.1);
   EXPECT_EQ(object->Scale, Vec3(2));
+}
+
+TEST_F(WidgetTest, OnlyATapOnALinkOpensIt) {
+  const ObjectRef label = Put("Look/Body");
+  label->Get<engine::Text>()->Content = R"(<link="https://localhost/terms">Terms</link>)";
+  label->Add<HyperlinkParser>();
+  Do("wait 0.1\ntap 200 667");
+  EXPECT_THAT(Calls("url"), testing::IsEmpty());
+  Do("tap 375 667");
+  EXPECT_EQ(Calls("url", "terms").size(), 1u);
+}
+
+TEST_F(WidgetTest, ASlidingInputGrowsWithItsRows) {
+  const auto field = Put("Look/InputField")->Get<engine::InputField>();
+  field->MultiLine = true;
+  field->Object()->Add<SlidingInput>();
+  field->SetValue("one");
+  const float row = field->Label->Object()->Size().y;
+  field->SetValue("one\n\nthree\nfour\n");
+  EXPECT_FLOAT_EQ(field->Label->Object()->Size().y, 5 * row);
 }
 
 TEST_F(WidgetTest, ABridgeReportsTheStartAndEndOfAClip) {
