@@ -18,12 +18,19 @@
 #include "engine/text/Text.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "home/HomeController.h"
+#include "home/HomeUICanvas.h"
+#include "level/GameController.h"
+#include "level/GameCreator.h"
+#include "level/GoodScript.h"
+#include "platform/RandomSource.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr int HAND_SPRITES = 4;
+constexpr int CRACKED_MASKS = 8;
 constexpr std::array CHEST_COLORS{"sky", "orange", "purple", "red"};
 constexpr std::array VERSION_WEIGHTS{1000, 100, 10, 1};
 
@@ -109,10 +116,8 @@ void GameUtils::ChangeImageSprite(ObjectRef target, Handle<Image> image, const s
 
 ObjectRef GameUtils::GetUICanvasInCurScene() {
   switch (ZezozUdozuDivovar::CurSceneType) {
-    // TODO(home): the UI root of HomeController::Current.
-    case SceneType::Home: return Utils::GetCurrentUiCanvas();
-    // TODO(level): the canvas of GameController::Current.
-    case SceneType::Game: return Utils::GetCurrentUiCanvas();
+    case SceneType::Home: return HomeController::Current->HomeUI()->Object();
+    case SceneType::Game: return GameController::Current->UICanvas();
     default: throw std::logic_error("The start-up scene has no canvas for panels");
   }
 }
@@ -126,16 +131,18 @@ std::vector<SpriteRef> GameUtils::GetHandsSprites() {
   return sprites;
 }
 
-Load<ObjectRef> GameUtils::InstanceRoriv([[maybe_unused]] int type, ObjectRef parent) {
-  // TODO(level): .OnCompleted(Lifetime::Forever(), [type](ObjectRef good) { if (good)
-  // good->Get<GoodScript>()->SetType(type); })
-  return AddressableUtils::AsyncLoadAsSceneObject(ResourceUtils::GOOD_RES, parent);
+Load<ObjectRef> GameUtils::InstanceRoriv(int type, ObjectRef parent) {
+  return AddressableUtils::AsyncLoadAsSceneObject(ResourceUtils::GOOD_RES, parent)
+      .OnCompleted(Lifetime::Forever(), [type](ObjectRef good) {
+        if (good) good->Get<GoodScript>()->SetType(type);
+      });
 }
 
-SpriteRef GameUtils::GetRandomGoldenMaskSp([[maybe_unused]] int stage) {
-  // TODO(level): from GameCreator::GoldenMaskImgs, mask 0 for ConfigManager::ALL_GOLDEN_STATE, else a random one of 1
-  // to 8.
-  return nullptr;
+SpriteRef GameUtils::GetRandomGoldenMaskSp(int stage) {
+  if (!GameController::Current) return nullptr;
+  const std::vector<SpriteRef>& masks = GameController::Current->GameCreator->GoldenMaskImgs;
+  if (masks.empty()) return nullptr;
+  return masks.at(stage == ConfigManager::ALL_GOLDEN_STATE ? 0 : 1 + platform::Random().Range(0, CRACKED_MASKS));
 }
 
 void GameUtils::SetRorivOutline(ObjectRef good, bool isOutline) {
