@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <thread>
@@ -14,7 +15,9 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
 #include "platform/Application.h"
+#include "platform/FileStore.h"
 #include "platform/Platform.h"
+#include "platform/Preferences.h"
 #include "platform/SettingsStore.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/SingleInstance.h"
@@ -112,6 +115,18 @@ void RunFrames(engine::Window& window, platform::Platform& platform, platform::S
   }
 }
 
+bool playing = false;
+
+/// When the display goes, as at a logout, its library calls exit in the middle of the game. Save, and leave before the
+/// statics are destroyed under the threads that still use them.
+void SaveOnAbruptExit() {
+  if (!playing) return;
+  App().OnQuit();
+  platform::Prefs().Save();
+  platform::Files().Finish();
+  std::_Exit(EXIT_FAILURE);
+}
+
 int Play(const Options& options) {
   engine::Log::SetLevel(options.Verbose ? engine::Log::Level::Info : engine::Log::Level::Warning);
   const auto folders = options.Home.empty() ? platform::Folders::OfUser() : platform::Folders::Inside(options.Home);
@@ -138,11 +153,14 @@ int Play(const Options& options) {
   engine::Audio::Open();
 
   const engine::ScopeGuard quit([] {
+    playing = false;
     App().OnQuit();
     engine::Engine::Shutdown();
     engine::Audio::Close();
   });
   StartGame();
+  playing = true;
+  std::atexit(SaveOnAbruptExit);
   RunFrames(window, platform, instance);
   return EXIT_SUCCESS;
 }

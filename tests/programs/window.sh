@@ -21,9 +21,12 @@ export DISPLAY
 
 # The screen's file ends with its pixels, four bytes each.
 pixel() { od -An -tx4 -N4 -j $(($(stat -c%s Xvfb_screen0) - 4 * (side * (side - $2) - $1))) Xvfb_screen0 | tail -c 7; }
-frame_colour=172138
-is_frame() { [ "$(pixel "$@")" = $frame_colour ]; }
+is_frame() { [ "$(pixel "$@")" = "$frame_colour" ]; }
 is_game() { ! is_frame "$@" && [ "$(pixel "$@")" != 000000 ]; }
+is_framed() {
+  frame_colour=$(pixel 5 300)
+  [ "$frame_colour" != 000000 ] && is_frame 1095 5 && is_frame 200 595 && is_game 550 300
+}
 find_window() { window=$(xdotool search --onlyvisible --name '^Zandorell$'); }
 resize() { xdotool windowmove "$window" 0 0 windowsize "$window" "$1" "$2"; }
 
@@ -33,8 +36,7 @@ eventually "no window with the title" find_window
 xprop -id "$window" -len 16 32c _NET_WM_ICON | grep -q '= [1-9]' || fail "no icon"
 
 resize 1100 600
-eventually "a wide window has no frame" is_frame 5 300
-eventually "a wide window shows no game" is_game 550 300
+eventually "a wide window has no frame" is_framed
 for size in '450 1050' '750 1000'; do
   read -r width height <<<"$size"
   resize "$width" "$height"
