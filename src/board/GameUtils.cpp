@@ -9,6 +9,7 @@
 #include "board/ConfigManager.h"
 #include "board/RemoteConfigKeys.h"
 #include "core/Managers.h"
+#include "level_screens/ToolManager.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ void GameUtils::ReceiveRewardsData(const std::vector<RewardItem>& items, const s
     } else if (item.Type == RewardType::InfinityHeart) {
       // TODO(economy): Managers::Heart->AddInfinite(item.Count);
     } else {
-      // TODO(level_screens): Managers::ToolMgr->AddToolLimitTime(key, item.Count);
+      Managers::ToolMgr->AddToolLimitTime(key, item.Count);
     }
   }
 }

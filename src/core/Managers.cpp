@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include "ads/AdCallBridge.h"
+#include "ads/AdDelegate.h"
+#include "ads/AdManager.h"
 #include "backend/account/AccountManager.h"
 #include "backend/account/CallBridge.h"
 #include "backend/analytics/AnalyticsManager.h"
@@ -25,10 +28,8 @@
 #include "core/updates/StoreUpdateManager.h"
 #include "core/updates/UpdateManager.h"
 #include "core/utils/Utils.h"
+#include "level_screens/ToolManager.h"
 #include "platform/Application.h"
-#include "ads/AdManager.h"
-#include "ads/AdCallBridge.h"
-#include "ads/AdDelegate.h"
 
 using namespace engine;
 
@@ -94,7 +95,7 @@ void Managers::LoadProjectManagers() {
   // TODO(economy): Iap = Instance->Add<IapManager>();
   // TODO(economy): Heart = Instance->Add<BaseHeartManager>();
 
-  // TODO(level_screens): ToolMgr = Instance->Add<ToolManager>();
+  ToolMgr = Instance->Add<ToolManager>();
 
   PuzzleStore = Instance->Add<::PuzzleStore>();
   Audio = Instance->Add<AudioManager>();

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "core/Managers.h"
 #include "core/localization/TimeFormatter.h"
 #include "core/scenes/ZezozUdozuDivovar.h"
 #include "core/utils/TextUtils.h"
 #include "engine/text/Strings.h"
+#include "level_screens/ToolManager.h"
 #include "platform/DeviceProfile.h"
 #include "platform/Preferences.h"
 
@@ -44,7 +46,8 @@ void LocalizationManager::OnSelectedLocaleChanged() {
   _currentLocale = Strings::Language();
   OnLanguageChanged();
   if (ZezozUdozuDivovar::CurSceneType == SceneType::Game) {
-    // TODO(level_screens): clear Managers::ToolMgr->NeedShowBoosterAnim, so that the reloaded level does not replay it.
+    // The reloaded level must not spend the boosters again.
+    Managers::ToolMgr->NeedShowBoosterAnim = false;
   }
   ZezozUdozuDivovar::ReloadScene();
 }
