@@ -1,6 +1,7 @@
 #include "drive/GameState.h"
 
 #include <algorithm>
+#include <array>
 
 #include "backend/data/BaseSyncDataManager.h"
 #include "core/Managers.h"
@@ -24,21 +25,35 @@ std::vector<std::function<bool()>>& ReadyChecks() {
   return checks;
 }
 
-/// The class that says what a panel is for, as against those that every panel has.
+std::string ClassOf(const engine::Component& component) { return engine::ClassName(typeid(component)); }
+
+/// The classes on a panel that say what it is for, as against the engine's and those that every panel has.
+std::vector<std::string> OwnClasses(const ObjectRef& panel) {
+  constexpr std::array COMMON{"Panel", "Dialog", "Tovu_Panel"};
+  constexpr std::string_view MANGLED_ENGINE = "N6engine";
+  std::vector<std::string> names;
+  for (const auto& held : panel->Components()) {
+    const engine::Component& component = *held;
+    const bool isEngines = std::string_view(typeid(component).name()).starts_with(MANGLED_ENGINE);
+    if (!isEngines && std::count(COMMON.begin(), COMMON.end(), ClassOf(component)) == 0) {
+      names.push_back(ClassOf(component));
+    }
+  }
+  return names;
+}
+
+/// Its own class, or for a plain dialog that of the body inside.
 std::string PanelName(const ObjectRef& panel) {
-  for (const auto& component : panel->Components()) {
-    const engine::Component& held = *component;
-    const std::string name = engine::ClassName(typeid(held));
-    const bool telling = name != "Panel" && name != "Dialog" && name != "Tovu_Panel";
-    if (telling && (name.find("Panel") != std::string::npos || name.find("Dialog") != std::string::npos)) return name;
+  const std::vector<std::string> own = OwnClasses(panel);
+  for (const std::string& name : own) {
+    if (name.find("Panel") != std::string::npos || name.find("Dialog") != std::string::npos) return name;
   }
   for (const ObjectRef& object : ActiveObjects(panel)) {
     for (const auto& component : object->Components()) {
-      const engine::Component& held = *component;
-      if (IsOfClass(held, "DialogContent")) return engine::ClassName(typeid(held));
+      if (IsOfClass(*component, "DialogContent")) return ClassOf(*component);
     }
   }
-  return panel->Name;
+  return own.empty() ? panel->Name : own.front();
 }
 
 Json Panels() {
