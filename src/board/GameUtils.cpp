@@ -9,6 +9,7 @@
 #include "board/ConfigManager.h"
 #include "board/RemoteConfigKeys.h"
 #include "core/Managers.h"
+#include "economy/lives/BaseHeartManager.h"
 #include "level_screens/ToolManager.h"
 
 namespace {
@@ -105,7 +106,7 @@ void GameUtils::ReceiveRewardsData(const std::vector<RewardItem>& items, const s
     if (!item.Type.IsInfinity()) {
       Managers::Inventory->Add(key, item.Count, earnWay);
     } else if (item.Type == RewardType::InfinityHeart) {
-      // TODO(economy): Managers::Heart->AddInfinite(item.Count);
+      Managers::Heart->AddInfinite(item.Count);
     } else {
       Managers::ToolMgr->AddToolLimitTime(key, item.Count);
     }

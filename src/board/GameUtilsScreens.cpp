@@ -24,6 +24,7 @@
 #include "level/GameCreator.h"
 #include "level/GoodScript.h"
 #include "platform/RandomSource.h"
+#include "settings/SettingsDialog.h"
 
 using namespace engine;
 
@@ -104,9 +105,7 @@ Task<ObjectRef> GameUtils::ShowPanel(std::string path, ObjectRef parent) {
   co_return co_await AddressableUtils::AsyncLoadAsSceneObject(path, parent);
 }
 
-void GameUtils::ShowSettingPanel([[maybe_unused]] ObjectRef parent) {
-  // TODO(settings): SettingsDialog::Show(parent);
-}
+void GameUtils::ShowSettingPanel(ObjectRef parent) { SettingsDialog::Show(parent); }
 
 void GameUtils::ChangeImageSprite(ObjectRef target, Handle<Image> image, const std::string& path) {
   AddressableUtils::AsyncLoadAs<Sprite>(target, path, [image](SpriteRef sprite) {
