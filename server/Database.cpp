@@ -14,7 +14,10 @@ namespace {
 constexpr int BUSY_TIMEOUT_MS = 5000;
 
 void Check(sqlite3* database, int result) {
-  if (result != SQLITE_OK) throw std::runtime_error(fmt::format("database: {}", sqlite3_errmsg(database)));
+  if (result == SQLITE_OK) return;
+  const std::string reason = fmt::format("database: {}", sqlite3_errmsg(database));
+  if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) throw DamagedDatabase(reason);
+  throw std::runtime_error(reason);
 }
 
 }  // namespace
@@ -61,6 +64,9 @@ Database::Database(const std::filesystem::path& file) : _database(nullptr, sqlit
   Check(database, result);
   sqlite3_busy_timeout(database, BUSY_TIMEOUT_MS);
   Script("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
+  // Opening reads only the first page. Damage further in would otherwise fail some requests for ever.
+  Statement verdict = Query("PRAGMA quick_check(1)");
+  if (!verdict.Next() || verdict.Text(0) != "ok") throw DamagedDatabase("database: the file is corrupt");
 }
 
 void Database::Script(const char* sql) {

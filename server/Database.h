@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,11 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace server {
+
+/// The file is no database, or a corrupt one. Trying again will not help.
+struct DamagedDatabase : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
 /// A prepared statement with its arguments bound: a cursor over its rows.
 class Statement {
@@ -34,7 +40,7 @@ class Statement {
 /// An SQLite file. Values reach it only as bound arguments. Failures throw std::runtime_error.
 class Database {
  public:
-  /// Opens the file, creating it readable by its owner only.
+  /// Opens and checks the file, creating it readable by its owner only. Throws DamagedDatabase when it is unsound.
   explicit Database(const std::filesystem::path& file);
 
   /// Runs statements that take no arguments, such as a schema.

@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <thread>
@@ -16,7 +17,9 @@ namespace {
 
 /// Addresses come from servers too, and the desktop would as gladly run a file: or smb: one.
 bool IsSafeToOpen(std::string_view url) {
-  return url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:");
+  return std::ranges::any_of(std::array<std::string_view, 3>{"https://", "http://", "mailto:"}, [&](auto scheme) {
+    return url.size() > scheme.size() && strncasecmp(url.data(), scheme.data(), scheme.size()) == 0;
+  });
 }
 
 void OpenOnDesktop(std::string url) {

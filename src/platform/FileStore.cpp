@@ -76,6 +76,15 @@ void FileStore::Move(const Path& from, const Path& to) {
   std::filesystem::rename(Resolve(from), Resolve(to));
 }
 
+void FileStore::SetAside(const Path& path) {
+  std::string aside = path.string() + ".damaged";
+  for (int number = 2; std::filesystem::exists(Resolve(aside)); ++number) {
+    aside = fmt::format("{}.damaged-{}", path.string(), number);
+  }
+  Move(path, aside);
+  engine::Log::Warning("{} cannot be read, and was set aside as {}", Resolve(path).string(), aside);
+}
+
 void FileStore::Delete(const Path& path) {
   Finish();
   unlink(Resolve(path).c_str());

@@ -43,6 +43,8 @@ class FileStore {
 
   /// Replaces `to` in one step. Throws std::system_error.
   void Move(const Path& from, const Path& to);
+  /// Moves a damaged file or folder to a name that nothing writes to, and logs that. Throws std::system_error.
+  void SetAside(const Path& path);
   /// Does nothing if there is no such file.
   void Delete(const Path& path);
 

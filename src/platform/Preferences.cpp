@@ -38,16 +38,11 @@ std::optional<Preferences::Values> Decode(const std::string& text) {
   return values;
 }
 
-bool IsThere(FileStore& files, const std::string& name) { return std::filesystem::exists(files.Resolve(name)); }
-
 /// Nothing if the file is missing or damaged. A damaged one is moved to a name that nothing writes to.
 std::optional<Preferences::Values> LoadOrSetAside(FileStore& files, const std::string& name) {
-  if (!IsThere(files, name)) return {};
+  if (!std::filesystem::exists(files.Resolve(name))) return {};
   if (auto values = Decode(files.Read(name).value_or(""))) return values;
-  std::string aside = name + ".damaged";
-  for (int number = 2; IsThere(files, aside); ++number) aside = fmt::format("{}.damaged-{}", name, number);
-  files.Move(name, aside);
-  engine::Log::Warning("{} cannot be read, and was set aside as {}", files.Resolve(name).string(), aside);
+  files.SetAside(name);
   return {};
 }
 

@@ -1,9 +1,12 @@
+#include <fstream>
+
 #include "backend/account/RandomNameService.h"
 #include "backend/network/NetworkManager.h"
 #include "backend/network/OnlineReleasePkg.h"
 #include "core/ProjectConstants.h"
 #include "platform/Hashes.h"
 #include "platform/Preferences.h"
+#include "platform/desktop/TemporaryFolder.h"
 #include "tests/backend/BackendTest.h"
 
 namespace {
@@ -34,6 +37,27 @@ TEST_F(AccountTest, ALegacyTokenBecomesTheAccount) {
   EXPECT_EQ(Managers::Account->GetUserId(), 42);
   EXPECT_EQ(Managers::Account->UserToken(), "42_abc");
   EXPECT_FALSE(platform::Prefs().HasKey("TOKEN"));
+}
+
+/// The parameter is the offset of the damage: the database's header, or a table that opening it does not read.
+class DamagedServerTest : public BackendTest, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(, DamagedServerTest, testing::Values(0, 4096));
+
+TEST_P(DamagedServerTest, IsReplacedAndTheDeviceRegistersAgainWithItsProgress) {
+  const platform::TemporaryFolder home;
+  Options().Home = home.Path();
+  EarlierRun([&] {
+    Do("sync lv 5");
+    Start();
+    SignInAs("Ada");
+  });
+  std::fstream(home.Path() / "server/server.db").seekp(GetParam()) << std::string(4096, 'x');
+
+  Start();
+  EXPECT_TRUE(platform::Files().Exists("server.damaged/server.db"));
+  EXPECT_FALSE(Managers::Account->IsSignedIn());
+  EXPECT_EQ(Await(Managers::Account->UpdateUser("Bea", "")), AccountErrorCode::Success);
+  EXPECT_EQ(Sync().GetInt("lv"), 5);
 }
 
 TEST_F(AccountTest, TheSessionTokenGoesOnlyToTheGameServer) {
@@ -75,6 +99,15 @@ TEST_F(AccountTest, APackageIsKeptOnlyWhenItIsWhatWasAnnounced) {
               body == "good");
     EXPECT_EQ(platform::Files().Exists("pack"), body == "good");
   }
+
+  std::stop_source stop;
+  Do("serve GET pack.bin 200 good\ndelay pack.bin 5");
+  const auto download =
+      Managers::Network->DownloadFileAsync("http://127.0.0.1/pack.bin", 4, digest, "pack", stop.get_token());
+  Wait(0.1);
+  stop.request_stop();
+  EXPECT_THROW(Await(download), engine::Cancelled);
+  EXPECT_FALSE(platform::Files().Exists("pack"));
 }
 
 TEST_F(AccountTest, AProfileChangesOnlyWhenTheServerAccepts) {

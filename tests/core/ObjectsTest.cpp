@@ -2,6 +2,8 @@
 #include "core/assets/AddressCell.h"
 #include "core/assets/AssetBundleHelper.h"
 #include "core/effects/AnimCurveFly.h"
+#include "core/effects/AnimEventBridge.h"
+#include "core/effects/AnimParticle.h"
 #include "core/effects/GameObjPool.h"
 #include "core/extensions/TweenExtension.h"
 #include "core/localization/RectHorizontalMirror.h"
@@ -102,6 +104,27 @@ TEST_F(ObjectsTest, AFlightFollowsItsMarkersAndABurstCleansUp) {
   EXPECT_EQ(Parent->ChildCount(), 1);
 }
 
+TEST_F(ObjectsTest, ABridgeStartsOneSystemOfAnEffect) {
+  Templates::Define("Fireworks", R"({"name": "Fireworks", "components": [{"type": "AnimParticle"}], "children": [
+      {"name": "Red", "components": [{"type": "ParticleSystem",
+          "fields": {"AutoPlay": false, "Sprites": ["Look/Coin.png"]}}]},
+      {"name": "Blue", "components": [{"type": "ParticleSystem",
+          "fields": {"AutoPlay": false, "Sprites": ["Look/Coin.png"]}}]}]})");
+  const Handle<ParticleItem> item = Finish(ParticleItem::CreateItem("Fireworks", Parent));
+  const ObjectRef effect = item->Find("Fireworks");
+  const auto bridge = Parent->Add<AnimEventBridge>();
+  bridge->EventsBridge = {{"go", {{effect, "PlayEffect", "Red"}}}, {"go", {{effect, "PlayEffect", "Blue"}}}};
+
+  bridge->ExecuteBridge("go");
+  EXPECT_TRUE(effect->Find<ParticleSystem>("Red")->IsPlaying());
+  EXPECT_FALSE(item->IsPlaying());
+  effect->Find("Blue")->Destroy();
+  Wait(A_FEW_FRAMES);
+  EXPECT_TRUE(item->IsPlaying());
+  bridge->ExecuteBridge("stop");
+  EXPECT_THAT(Problems(), testing::ElementsAre("Please Check EventName"));
+}
+
 TEST_F(ObjectsTest, AJumpLandsOnItsTarget) {
   DOParabolaJumpTo(Parent, {30, -10, 5}, 0.2f, 40, 0.2f);
   Wait(0.3);
@@ -125,7 +148,7 @@ TEST_F(ObjectsTest, ABoundLabelFollowsTheLanguageAndFallsBackToEnglish) {
 
 TEST_F(ObjectsTest, GeometryIsInCanvasUnitsAndCanBeMirrored) {
   Screen::SetSize(1080, 2400);
-  Do("standin device insets 144 72");
+  Do("standin device notch 144 72");
   EXPECT_FLOAT_EQ(UiUtils::GetSafeBottom(), 50);
   EXPECT_FLOAT_EQ(UiUtils::GetNotchHeight(), 100);
   EXPECT_EQ(UiUtils::BannerHeight(), 128);

@@ -1,9 +1,12 @@
+#include "backend/data/UserDataManager.h"
+#include "core/Managers.h"
 #include "core/audio/AudioEffects.h"
 #include "core/scenes/LoadScenePanel.h"
 #include "core/scenes/SceneHelper.h"
 #include "core/scenes/ZezozUdozuDivovar.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Templates.h"
 #include "engine/ui/CanvasGroup.h"
 #include "tests/core/CoreTest.h"
 
@@ -65,6 +68,29 @@ TEST_F(SceneSwitchTest, ASceneThatFailsToLoadOpensTheCoverOnTheOldOne) {
   EXPECT_EQ(Switcher::CurSceneType, SceneType::Home);
   ExpectUncovered("HomeScene");
   EXPECT_THAT(Problems(), testing::Contains(testing::HasSubstr("Scene/GameScene")));
+}
+
+/// A scene with a canvas and nothing that would ever report it ready.
+constexpr const char* HOLLOW_SCENE = R"({"name": "Hollow", "children": [
+    {"name": "UICanvas", "components": [{"type": "Canvas"}, {"type": "Raycaster"}]}]})";
+
+TEST_F(SceneSwitchTest, ASceneThatNeverBecomesReadyIsUncoveredAndLeadsHome) {
+  BootToHome();
+  engine::Templates::Define("Scene/GameScene", HOLLOW_SCENE);
+  EXPECT_THROW(Finish(Switcher::EnterGameScene()), std::runtime_error);
+  Do("gone @LoadScenePanel\nwait 0.5\ntap @ErrorDialogContent/Button\nuntil @LoadScenePanel");
+  ExpectUncovered("HomeScene");
+  EXPECT_THAT(Problems(), testing::Contains(testing::HasSubstr("never became ready")));
+}
+
+TEST_F(SceneSwitchTest, TheSplashReportsAFirstSceneThatFailsAndTriesAgain) {
+  Driver();
+  engine::Templates::Define("Scene/GameScene", HOLLOW_SCENE);
+  Do("start\nuntil @ErrorDialogContent\nwait 0.5");
+  EXPECT_TRUE(IsActive("@SplashScene"));
+  Managers::UserData->SetCurrentPuzzleIndex(1);
+  Do("tap @ErrorDialogContent/Button\ngone @SplashScene");
+  EXPECT_EQ(SceneName(), "HomeScene");
 }
 
 TEST_F(SceneSwitchTest, TheFrameworkSwitcherReportsAFailure) {

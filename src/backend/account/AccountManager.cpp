@@ -15,12 +15,15 @@
 #include "platform/Application.h"
 #include "platform/DeviceProfile.h"
 #include "platform/Preferences.h"
+#include "platform/services/BuiltInServer.h"
 
 using platform::Prefs;
 
 void AccountManager::Startup() {
   platform::App().OnPause.Add(this, &AccountManager::OnApplicationPause);
   MigrateData();
+  // A device that holds a token never registers again, and every request would be refused. Its progress stays.
+  if (platform::TakeLossOfAccounts()) Prefs().DeleteKey(UserDataKeys::ACCOUNT_INFO);
   StartupAsync();
 }
 
@@ -29,7 +32,8 @@ void AccountManager::MigrateData() {
   const std::string token = Prefs().GetString(UserDataKeys::ACCOUNT_TOKEN);
   if (token.empty()) return;
   const size_t separator = token.find('_');
-  const int64_t id = separator == std::string::npos ? 0 : TextUtils::ParseInteger(token.substr(0, separator)).value_or(0);
+  const int64_t id =
+      separator == std::string::npos ? 0 : TextUtils::ParseInteger(token.substr(0, separator)).value_or(0);
   _accountInfo = {std::in_range<int32_t>(id) ? id : 0, token};
   TryGetDefaultAvatar(_accountInfo.Avatar);
   SaveAccountInfo();
@@ -37,7 +41,8 @@ void AccountManager::MigrateData() {
 }
 
 engine::Task<> AccountManager::StartupAsync() {
-  const nlohmann::json stored = JsonUtils::Parse(Prefs().GetString(UserDataKeys::ACCOUNT_INFO)).value_or(nlohmann::json());
+  const nlohmann::json stored =
+      JsonUtils::Parse(Prefs().GetString(UserDataKeys::ACCOUNT_INFO)).value_or(nlohmann::json());
   _accountInfo = AccountInfo::FromJson(stored).value_or(AccountInfo());
   co_await FetchUserInfo();
   SignInAnonymously([this](bool isRegistered) {
@@ -48,7 +53,9 @@ engine::Task<> AccountManager::StartupAsync() {
   });
 }
 
-std::string AccountManager::GetFacebookAvatar() const { return Prefs().GetString(UserDataKeys::ACCOUNT_FACEBOOK_AVATAR); }
+std::string AccountManager::GetFacebookAvatar() const {
+  return Prefs().GetString(UserDataKeys::ACCOUNT_FACEBOOK_AVATAR);
+}
 
 bool AccountManager::TryGetDefaultAvatar(std::string& avatar) const {
   avatar = _builtinAvatarUrls.empty() ? "" : _builtinAvatarUrls.front();
@@ -87,7 +94,8 @@ engine::Task<> AccountManager::Register() {
   const ServerAnswer answer = co_await Managers::Network->PostAsync("user/register", body);
   _isRegistering = false;
 
-  const bool ok = answer.IsOk() && Adopt(JsonUtils::Parse(answer.Text).value_or(nlohmann::json()), AccountType::ANONYMOUS);
+  const bool ok =
+      answer.IsOk() && Adopt(JsonUtils::Parse(answer.Text).value_or(nlohmann::json()), AccountType::ANONYMOUS);
   for (const Callback& callback : std::exchange(_registerCallbacks, {})) {
     engine::Guarded("Registration", [&] { callback(ok); });
   }
@@ -95,7 +103,8 @@ engine::Task<> AccountManager::Register() {
 
 engine::Task<AccountErrorCode> AccountManager::SignInAnonymouslyAsync() {
   const engine::Promise<AccountErrorCode> result;
-  SignInAnonymously([result](bool ok) { result.Resolve(ok ? AccountErrorCode::Success : AccountErrorCode::NetworkError); });
+  SignInAnonymously(
+      [result](bool ok) { result.Resolve(ok ? AccountErrorCode::Success : AccountErrorCode::NetworkError); });
   return result.GetTask();
 }
 

@@ -14,8 +14,6 @@
 namespace {
 
 constexpr const char* GOOGLE_PLUGIN = "com.vortela.signin.GoogleSignIn";
-/// Stands for the activity that a phone's plug-in would be handed.
-constexpr const char* CURRENT_ACTIVITY = "currentActivity";
 /// How long the social login may stay silent once the game is in front again.
 constexpr float FACEBOOK_PATIENCE_SECONDS = 15;
 
@@ -91,9 +89,13 @@ void AccountManager::SignInGoogle() {
   Managers::Analytics->LogEvent("SignIn_Google_click");
 }
 
-void AccountManager::SignInGoogleAndroid() { platform::Native().Call(GOOGLE_PLUGIN, "signIn", CURRENT_ACTIVITY); }
+void AccountManager::SignInGoogleAndroid() {
+  platform::Native().Call(GOOGLE_PLUGIN, "signIn", platform::CURRENT_ACTIVITY);
+}
 
-void AccountManager::SignOutGoogleAndroid() { platform::Native().Call(GOOGLE_PLUGIN, "signOut", CURRENT_ACTIVITY); }
+void AccountManager::SignOutGoogleAndroid() {
+  platform::Native().Call(GOOGLE_PLUGIN, "signOut", platform::CURRENT_ACTIVITY);
+}
 
 void AccountManager::BindGoogle(const std::string& idToken) {
   if (idToken.empty()) return NotifySignInResult(SignInResult::Fail);
@@ -112,7 +114,8 @@ void AccountManager::BindApple(const std::string& appleRsp) {
 }
 
 void AccountManager::PostBinding(AccountType type, const std::string& path, const platform::Json& proof) {
-  Managers::Network->POST(path, proof, [this, type](bool ok, const std::string& text) { HandleBindRsp(type, ok, text); });
+  Managers::Network->POST(path, proof,
+                          [this, type](bool ok, const std::string& text) { HandleBindRsp(type, ok, text); });
 }
 
 void AccountManager::HandleBindRsp(AccountType type, bool ok, const std::string& text) {

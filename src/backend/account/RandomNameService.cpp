@@ -25,7 +25,7 @@ constexpr const char* DEFAULT_NAMES[] = {
     "Quince", "Raisin", "Remy", "Rhubarb", "River", "Robin", "Rosie", "Ruby", "Rusty", "Saffron", "Sage", "Scone",
     "Sesame", "Sherbet", "Skipper", "Sorbet", "Sparrow", "Sprout", "Sunbeam", "Taffy", "Tangerine", "Teacup", "Teddy",
     "Thistle", "Tilly", "Toast", "Truffle", "Tulip", "Twinkle", "Vanilla", "Velvet", "Violet", "Walnut", "Willow",
-    "Winnie", "Wren", "Yuzu", "Ziggy", "Zinnia", "Zoe", "Aisle 7", "Top Shelf", "Aisle 7", "Top Shelf", "Tidy Tim",
+    "Winnie", "Wren", "Yuzu", "Ziggy", "Zinnia", "Zoe", "Aisle 7", "Top Shelf", "Aisle 9", "Top Shelf", "Tidy Tim",
     "Shop Cat", "Jam Jar", "Mister Mop", "Lucky 13", "Match3Fan", "Stacker99", "Corner Kid", "1234", "2468", "90125",
     "Night Owl", "Early Bird", "Busy Bee",
 };

@@ -5,16 +5,13 @@
 #include "core/Managers.h"
 #include "core/assets/AddressableUtils.h"
 #include "core/assets/ResourceUtils.h"
-#include "core/utils/Utils.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 
 ENGINE_COMPONENT(DeeplinkJumpPuzzlePanel);
 
 engine::Handle<DeeplinkJumpPuzzlePanel> DeeplinkJumpPuzzlePanel::Show(int level) {
-  const auto load =
-      AddressableUtils::AsyncLoadAsSceneObject(ResourceUtils::DEEP_LINK_PUZZLE_PANEL, Utils::GetCurrentUiCanvas());
-  const auto panel = load.WaitForCompletion()->Get<DeeplinkJumpPuzzlePanel>();
+  const auto panel = AddressableUtils::OpenNow<DeeplinkJumpPuzzlePanel>(ResourceUtils::DEEP_LINK_PUZZLE_PANEL);
   panel->Level = level;
   return panel;
 }

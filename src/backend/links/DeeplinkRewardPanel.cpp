@@ -9,7 +9,6 @@
 #include "core/Managers.h"
 #include "core/assets/AddressableUtils.h"
 #include "core/assets/ResourceUtils.h"
-#include "core/utils/Utils.h"
 #include "economy/RewardEarnWay.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
@@ -18,9 +17,7 @@
 ENGINE_COMPONENT(DeeplinkRewardPanel);
 
 engine::Handle<DeeplinkRewardPanel> DeeplinkRewardPanel::Show(std::vector<RewardInventory> rewards) {
-  const auto load =
-      AddressableUtils::AsyncLoadAsSceneObject(ResourceUtils::DEEP_LINK_REWARD_PANEL, Utils::GetCurrentUiCanvas());
-  const auto panel = load.WaitForCompletion()->Get<DeeplinkRewardPanel>();
+  const auto panel = AddressableUtils::OpenNow<DeeplinkRewardPanel>(ResourceUtils::DEEP_LINK_REWARD_PANEL);
   panel->Rewards = std::move(rewards);
   return panel;
 }
@@ -50,8 +47,8 @@ void DeeplinkRewardPanel::SetReward(const std::string& cellName, int64_t count) 
 }
 
 void DeeplinkRewardPanel::ClaimReward() {
-  if (std::exchange(_isClaimed, true)) return;
-  if (!RedeemToken.empty() && Managers::Deeplink->IsRedeemed(RedeemToken)) return ClosePanel();
+  const bool isRedeemed = !RedeemToken.empty() && Managers::Deeplink->IsRedeemed(RedeemToken);
+  if (std::exchange(_isClaimed, true) || isRedeemed) return ClosePanel();
   for (const RewardInventory& line : Rewards) {
     if (line.Count > 0) Managers::Inventory->Add(line.Type, line.Count, RewardEarnWay::DeepLink);
   }

@@ -1,8 +1,5 @@
 #include "backend/network/NetworkManager.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "backend/WhileAlive.h"
 #include "backend/account/AccountManager.h"
 #include "backend/network/WebRequestExtension.h"
@@ -18,18 +15,6 @@
 namespace {
 
 constexpr double TIMEOUT_SECONDS = 10;
-
-/// The scheme, host and port in lower case, without a default port. A user name stays in, so that an address that
-/// only begins like the server's, such as "https://server@elsewhere/", is never taken for it.
-std::string OriginOf(std::string url) {
-  const size_t separator = url.find("://");
-  if (separator == std::string::npos) return "";
-  url.resize(std::min(url.find_first_of("/?#", separator + std::string_view("://").size()), url.size()));
-  std::ranges::transform(url, url.begin(), [](unsigned char c) { return std::tolower(c); });
-  const std::string_view defaultPort = url.starts_with("https:") ? ":443" : ":80";
-  if (url.ends_with(defaultPort)) url.resize(url.size() - defaultPort.size());
-  return url;
-}
 
 std::string BodyText(const platform::Json& json) { return json.empty() ? "" : platform::ToText(json); }
 
@@ -58,7 +43,8 @@ void NetworkManager::SendRequest(const std::string& method, const std::string& r
   request.Url = relativeUrl.starts_with("http") ? relativeUrl : ProjectConstants::SERVER_BASE_URL + relativeUrl;
   AddHeaders(request);
   platform::Http().Send(std::move(request), WhileAlive(this, [callback](const platform::HttpResponse& response) {
-                          if (callback) engine::Guarded("Server answer", [&] { callback(response.Status, response.Body); });
+                          if (callback)
+                            engine::Guarded("Server answer", [&] { callback(response.Status, response.Body); });
                         }));
 }
 
@@ -78,7 +64,7 @@ void NetworkManager::AddHeaders(platform::HttpRequest& request) const {
   set("X-OS", platform::EscapeUrl(lastWord));
   set("X-DEVICE-AD-ID", platform::Attribution().DeviceId());
   set("X-GOOGLE-ID", _googleAdid);
-  if (OriginOf(request.Url) == OriginOf(ProjectConstants::SERVER_BASE_URL)) {
+  if (platform::IsSameOrigin(request.Url, ProjectConstants::SERVER_BASE_URL)) {
     set("X-QKX-SESSION-TOKEN", Managers::Account->UserToken());
   }
   if (!request.Body.empty()) set("Content-Type", "application/json");
@@ -112,7 +98,9 @@ engine::Task<ServerAnswer> NetworkManager::PUTAsync(std::string url, platform::J
 
 engine::Task<ServerAnswer> NetworkManager::SendAsync(std::string method, std::string url, std::string body) {
   const engine::Promise<ServerAnswer> answer;
-  SendRequest(method, url, std::move(body), [answer](int status, const std::string& text) { answer.Resolve(ServerAnswer{status, text}); });
+  SendRequest(method, url, std::move(body), [answer](int status, const std::string& text) {
+    answer.Resolve(ServerAnswer{status, text});
+  });
   return answer.GetTask();
 }
 
@@ -137,19 +125,22 @@ void NetworkManager::FetchOnlineRelease(const std::string& name, std::function<v
 engine::Task<bool> NetworkManager::DownloadFileAsync(std::string url, uint32_t size, std::string md5,
                                                      std::string destPath, std::stop_token cancellationToken) {
   const std::string fullPath = IoUtils::PersistentDataPathCombine(destPath);
-  platform::HttpRequest request{.Url = std::move(url), .TimeoutSeconds = TIMEOUT_SECONDS, .MaxBytes = size,
-                                .FollowRedirects = true, .DownloadTo = fullPath};
+  platform::HttpRequest request{.Url = std::move(url),
+                                .TimeoutSeconds = TIMEOUT_SECONDS,
+                                .MaxBytes = size,
+                                .FollowRedirects = true,
+                                .DownloadTo = fullPath};
   const engine::Promise<int> status;
-  const auto id = platform::Http().Send(std::move(request), [status](const platform::HttpResponse& response) {
-    status.Resolve(response.Status);
-  });
+  const auto id = platform::Http().Send(
+      std::move(request), [status](const platform::HttpResponse& response) { status.Resolve(response.Status); });
   co_await engine::Until([&] { return status.IsSettled() || cancellationToken.stop_requested(); });
   const bool isCancelled = !status.IsSettled();
   if (isCancelled) platform::Http().Cancel(id);
 
   const int finalStatus = co_await status.GetTask();
   bool isGood = false;
-  if (!isCancelled && finalStatus == ServerAnswer::STATUS_OK) isGood = co_await IoUtils::VerificateFile(fullPath, size, md5);
+  if (!isCancelled && finalStatus == ServerAnswer::STATUS_OK)
+    isGood = co_await IoUtils::VerificateFile(fullPath, size, md5);
   if (!isGood) IoUtils::DeleteFile(fullPath);
   if (isCancelled) throw engine::Cancelled();
   co_return isGood;

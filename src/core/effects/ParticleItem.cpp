@@ -1,6 +1,7 @@
 #include "core/effects/ParticleItem.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/assets/AddressableUtils.h"
 #include "core/assets/ResourceUtils.h"
@@ -21,12 +22,19 @@ bool ParticleItem::IsPlaying() {
          std::ranges::all_of(_particles, [](const auto& system) { return system->IsPlaying(); });
 }
 
-void ParticleItem::InitParticles() { _particles = Object()->GetAllInChildren<ParticleSystem>(true); }
+void ParticleItem::InitParticles() {
+  _particles.clear();
+  AddParticles(Object());
+}
+
+void ParticleItem::AddParticles(ObjectRef root) {
+  std::ranges::copy(root->GetAllInChildren<ParticleSystem>(true), std::back_inserter(_particles));
+}
 
 Task<> ParticleItem::LoadParticle(std::string path) {
   const ObjectRef effect = co_await AddressableUtils::AsyncLoadAsSceneObject(path, Object());
   effect->SetLocalPosition(Vec3(0));
-  InitParticles();
+  AddParticles(effect);
 }
 
 size_t ParticleItem::CheckParticles() {

@@ -27,6 +27,7 @@ class ParticleItem : public engine::Component {
   void OnCreate() override { InitParticles(); }
 
   void InitParticles();
+  void AddParticles(engine::ObjectRef root);
   engine::Task<> LoadParticle(std::string path);
   /// Drops the destroyed systems and counts the rest.
   size_t CheckParticles();

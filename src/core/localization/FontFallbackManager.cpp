@@ -1,8 +1,8 @@
 #include "core/localization/FontFallbackManager.h"
 
-#include "engine/text/Fonts.h"
-
 void FontFallbackManager::Startup() {
-  for (const std::string& family : FallbackFontAssets) engine::Fonts::AddFallback(family);
+  for (const std::string& font : BuiltInFontAssets) {
+    for (const std::string& family : FallbackFontAssets) engine::Fonts::AddFallback(font, family);
+  }
   _status = ManagerStatus::Started;
 }

@@ -1,9 +1,11 @@
 #include "core/scenes/SplashScene.h"
 
+#include "ads/AdManager.h"
 #include "backend/analytics/AnalyticsManager.h"
 #include "backend/analytics/UAEventReporter.h"
 #include "backend/cloud/PushManager.h"
 #include "backend/data/UserDataManager.h"
+#include "core/Managers.h"
 #include "core/ProjectConstants.h"
 #include "core/ScreenHelpers.h"
 #include "core/device/DeviceFitManager.h"
@@ -11,8 +13,6 @@
 #include "core/scenes/ZezozUdozuDivovar.h"
 #include "core/updates/UpdateManager.h"
 #include "platform/Application.h"
-#include "ads/AdManager.h"
-#include "core/Managers.h"
 
 using namespace engine;
 
@@ -66,11 +66,10 @@ Routine SplashScene::Run() {
   UAEventReporter::Instance().AddAnalyseEvent();
   Guarded("Login", SetLoginTime);
   UpdateUI();
-  if (IsShowHome()) {
-    co_await LoadHomeScene();
-    Guarded("Update notice", [] { Managers::Updates->ShowDialogIfNeed([] {}); });
-  } else {
-    co_await LoadGameScene();
+  while (true) {
+    const bool hasEntered = co_await TryEnterFirstScene();
+    if (hasEntered) break;
+    co_await ZezozUdozuDivovar::ShowLoadError(Object());
   }
 
   const double elapsed = Time::RealNow - startTime;
@@ -83,6 +82,20 @@ Task<> SplashScene::WaitForConsent() {
   constexpr float POLL_SECONDS = 0.2f;
   if (!Managers::Ads->ShowPendingGdprDialog()) co_return;
   while (Managers::Ads->IsCloseGdpr == false) co_await engine::Seconds(POLL_SECONDS);
+}
+
+Task<bool> SplashScene::TryEnterFirstScene() {
+  const bool isHome = IsShowHome();
+  const Task<> load = isHome ? LoadHomeScene() : LoadGameScene();
+  try {
+    co_await load;
+  } catch (const Cancelled&) {
+    throw;
+  } catch (const std::exception&) {
+    co_return false;
+  }
+  if (isHome) Guarded("Update notice", [] { Managers::Updates->ShowDialogIfNeed([] {}); });
+  co_return true;
 }
 
 void SplashScene::SetLoginTime() {

@@ -34,6 +34,8 @@ class SplashScene : public engine::Component {
 
   engine::Routine Run();
   static engine::Task<> WaitForConsent();
+  /// The switcher logs why it failed.
+  static engine::Task<bool> TryEnterFirstScene();
 
   engine::ObjectRef _term;
   engine::ObjectRef _privacy;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "Tovu/dialogs/ErrorDialogContent.h"
 #include "board/GameData.h"
 #include "core/assets/AddressableUtils.h"
 #include "core/assets/ResourceUtils.h"
@@ -19,6 +20,9 @@ using namespace engine;
 namespace {
 
 using Switcher = ZezozUdozuDivovar;
+
+/// Twice the time after which the level's builder gives up waiting for its parts.
+constexpr double READY_PATIENCE_SECONDS = 20;
 
 /// The change under way, or the last one.
 Task<> change;
@@ -39,9 +43,22 @@ void ShowOutTransitionLoading() {
   }
 }
 
+Task<> WaitUntilReady(SceneType type) {
+  const auto isReady = type == SceneType::Home ? Switcher::IsHomeSceneLoadFinish : Switcher::IsGameSceneLoadFinish;
+  const double deadline = Time::Now + READY_PATIENCE_SECONDS;
+  co_await Until([&] { return isReady() || Time::Now >= deadline; });
+  if (!isReady()) throw std::runtime_error("the scene never became ready");
+}
+
+/// What a failed change leaves on screen may be half built, or a level without a board. The way out is home.
+Task<> LeadHome() {
+  co_await Switcher::ShowLoadError(Utils::GetCurrentUiCanvas());
+  if (!Switcher::IsHomeSceneLoadFinish()) Switcher::EnterHomeScene();
+}
+
 Task<> RunChange(SceneType type, bool isCovered) {
   const std::string path = Switcher::GetScenePath(type);
-  const SceneType previous = std::exchange(Switcher::CurSceneType, type);
+  SceneType showing = std::exchange(Switcher::CurSceneType, type);
   Switcher::OnChangeScene = true;
   const ScopeGuard end([] { Switcher::OnChangeScene = false; });
 
@@ -54,15 +71,20 @@ Task<> RunChange(SceneType type, bool isCovered) {
   hasLoadBegun = true;
   try {
     co_await Scene::Load(path);
+    // The splash stays in front of the first scene until that is ready.
+    if (isCovered) showing = type;
+    co_await WaitUntilReady(type);
   } catch (const Cancelled&) {
     throw;
   } catch (const std::exception& error) {
     Log::Error("Could not enter {}: {}", path, error.what());
-    Switcher::CurSceneType = previous;
-    if (isCovered) ShowOutTransitionLoading();
+    Switcher::CurSceneType = showing;
+    if (isCovered) {
+      ShowOutTransitionLoading();
+      LeadHome();
+    }
     throw;
   }
-  co_await Until(type == SceneType::Home ? Switcher::IsHomeSceneLoadFinish : Switcher::IsGameSceneLoadFinish);
   if (isCovered) ShowOutTransitionLoading();
 }
 
@@ -96,6 +118,11 @@ Task<> ZezozUdozuDivovar::EnterFirstScene(SceneType type) {
   // Something, such as a link, may have asked for a scene while the splash was waiting.
   if (CurSceneType == SceneType::Splash) change = RunChange(type, false);
   return change;
+}
+
+Task<> ZezozUdozuDivovar::ShowLoadError(ObjectRef canvas) {
+  const auto dialog = co_await Tovu::ErrorDialogContent::ShowWithDefaultDialog(canvas, "Language", "Scene-LoadFailed");
+  co_await dialog->GetResult();
 }
 
 bool ZezozUdozuDivovar::IsHomeSceneLoadFinish() {

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 namespace engine {
 namespace {
@@ -30,9 +31,22 @@ void OnChannelOf(int voice, F act) {
 
 int MixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME); }
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// ALSA prints a screenful about its configuration when there is no sound card. SDL reports the same in one line.
+void SilenceAlsa() {
+  using SetHandler = int (*)(decltype(&IgnoreAlsaError));
+  // Looked up at run time, since SDL works without the library. It stays loaded, or it would forget the handler.
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+  if (void* setHandler = alsa ? dlsym(alsa, "snd_lib_error_set_handler") : nullptr) {
+    reinterpret_cast<SetHandler>(setHandler)(IgnoreAlsaError);
+  }
+}
+
 }  // namespace
 
 void Audio::Open() {
+  SilenceAlsa();
   // Every sound is mono, and holding them so halves their memory; SDL spreads the mix over the speakers.
   isOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
            Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, 1, BUFFER_SAMPLES, nullptr, 0) == 0;

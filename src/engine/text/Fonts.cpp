@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <vector>
 
 #include <pango/pangocairo.h>
@@ -11,9 +12,7 @@ namespace {
 
 struct State {
   std::string Language = "en";
-  std::vector<std::string> Fallbacks{"Noto Sans",       "Noto Sans Arabic",     "Noto Sans Hebrew",
-                                     "Noto Sans Thai",  "Noto Sans Devanagari", "Noto Sans Bengali",
-                                     "Noto Sans Tamil", "Noto Sans CJK SC"};
+  std::map<std::string, std::vector<std::string>, std::less<>> Fallbacks;
   int Version = 1;
   std::array<PangoContext*, 2> Contexts{};
 };
@@ -21,6 +20,14 @@ struct State {
 State& TheState() {
   static State state;
   return state;
+}
+
+/// Every font starts with one family for each of the common scripts.
+std::vector<std::string>& FallbacksOf(std::string_view font) {
+  static const std::vector<std::string> COMMON{"Noto Sans",       "Noto Sans Arabic",     "Noto Sans Hebrew",
+                                               "Noto Sans Thai",  "Noto Sans Devanagari", "Noto Sans Bengali",
+                                               "Noto Sans Tamil", "Noto Sans CJK SC"};
+  return TheState().Fallbacks.try_emplace(std::string(font), COMMON).first->second;
 }
 
 /// Without hinting or rounding, a layout is the same at every size and can be scaled freely.
@@ -45,8 +52,8 @@ void Fonts::SetLanguage(std::string_view code) {
   ++TheState().Version;
 }
 
-void Fonts::AddFallback(std::string_view family) {
-  std::vector<std::string>& fallbacks = TheState().Fallbacks;
+void Fonts::AddFallback(std::string_view font, std::string_view family) {
+  std::vector<std::string>& fallbacks = FallbacksOf(font);
   if (std::ranges::find(fallbacks, family) != fallbacks.end()) return;
   fallbacks.emplace_back(family);
   ++TheState().Version;
@@ -55,8 +62,9 @@ void Fonts::AddFallback(std::string_view family) {
 int Fonts::Version() { return TheState().Version; }
 
 std::string Fonts::WithFallbacks(std::string_view family) {
-  std::string families(family.empty() ? DEFAULT_FAMILY : family);
-  for (const std::string& fallback : TheState().Fallbacks) families += "," + fallback;
+  if (family.empty()) family = DEFAULT_FAMILY;
+  std::string families(family);
+  for (const std::string& fallback : FallbacksOf(family)) families += "," + fallback;
   return families;
 }
 

@@ -14,8 +14,8 @@ class Fonts {
 
   /// A culture code such as "zh-Hant". It picks the regional forms of the glyphs that languages share.
   static void SetLanguage(std::string_view code);
-  /// Appends a family to those tried when a text's own font lacks a glyph, unless it is among them.
-  static void AddFallback(std::string_view family);
+  /// Appends a family to those tried when `font` lacks a glyph, unless it is among them.
+  static void AddFallback(std::string_view font, std::string_view family);
   /// Changes whenever the same text might come out differently.
   static int Version();
 

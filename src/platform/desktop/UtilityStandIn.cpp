@@ -12,11 +12,10 @@ namespace platform {
 namespace {
 
 /// The native utility plug-in, and the driver's way to change the device: `standin device name pocket 7`.
-/// "insets TOP BOTTOM" gives it a notch and a gesture bar, in pixels.
+/// "notch TOP BOTTOM" gives it a notch and a gesture bar, in pixels.
 class UtilityStandIn : public StandIn {
  public:
-  UtilityStandIn()
-      : StandIn({"name", "zone", "api", "insets", "phone", "desktop", "offline", "mobile", "wifi", "notch"}) {
+  UtilityStandIn() : StandIn({"name", "zone", "api", "phone", "desktop", "offline", "mobile", "wifi", "notch"}) {
     constexpr const char* CLASS = "com.vortela.utils.CallBridge";
     Native().Define(CLASS, "getTimeZone", [](const Json&) { return Clock().ZoneName(); });
     Native().Define(CLASS, "getDeviceName", [](const Json&) { return Device().Name; });
@@ -32,8 +31,6 @@ class UtilityStandIn : public StandIn {
     if (Mode() == "zone") Clock().SetZone(ModeArgument());
     if (Mode() == "api") Device().ApiLevel = Json::parse(ModeArgument()).get<int>();
     if (Mode() == "notch")
-      std::istringstream(ModeArgument()) >> engine::Screen::InsetTop >> engine::Screen::InsetBottom;
-    if (Mode() == "insets")
       std::istringstream(ModeArgument()) >> engine::Screen::InsetTop >> engine::Screen::InsetBottom;
     if (Mode() == "phone" || Mode() == "desktop") Device().IsPhone = Mode() == "phone";
     if (Mode() == "offline") Device().Network = Reachability::NotReachable;

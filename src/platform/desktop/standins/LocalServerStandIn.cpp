@@ -2,13 +2,20 @@
 
 #include "engine/base/Log.h"
 #include "platform/FileStore.h"
+#include "platform/Preferences.h"
 #include "platform/SettingsStore.h"
 #include "platform/StandIn.h"
 #include "platform/WallClock.h"
+#include "platform/services/BuiltInServer.h"
+#include "server/Database.h"
 #include "server/LocalServer.h"
 
 namespace platform {
 namespace {
+
+constexpr const char* FOLDER = "server";
+/// A preference, so that the news outlasts a run that ends before the game has heard it.
+constexpr const char* ACCOUNTS_LOST_KEY = "built_in_server_was_reset";
 
 /// With no server address set, runs the local server inside this process and sets its address.
 ///
@@ -19,7 +26,7 @@ class LocalServerStandIn : public StandIn {
     if (!Settings().GetString(SettingsStore::SERVER).empty()) return;
     _isInCharge = true;
     try {
-      _server.emplace(ServerOptions());
+      Start();
       Settings().Set(SettingsStore::SERVER, _server->Origin() + "/api/");
     } catch (const std::exception& error) {
       // The game plays on as it does offline.
@@ -36,8 +43,20 @@ class LocalServerStandIn : public StandIn {
   /// Nothing can listen on port 0, so requests fail at once and never leave the machine.
   static constexpr const char* NOBODY = "http://127.0.0.1:0/api/";
 
+  void Start() {
+    try {
+      _server.emplace(ServerOptions());
+    } catch (const server::DamagedDatabase&) {
+      Prefs().SetInt(ACCOUNTS_LOST_KEY, 1);
+      Prefs().Save();
+      // The whole folder, since an old journal beside a new database would corrupt that too.
+      Files().SetAside(FOLDER);
+      _server.emplace(ServerOptions());
+    }
+  }
+
   static server::Options ServerOptions() {
-    server::Options options{.DataFolder = Files().Resolve("server"), .Now = [] { return Clock().UnixSeconds(); }};
+    server::Options options{.DataFolder = Files().Resolve(FOLDER), .Now = [] { return Clock().UnixSeconds(); }};
     if (const Json notice = Settings().Get("update_notice"); notice.is_object()) options.UpdateNotice = ToText(notice);
     if (const Json seed = Settings().Get("server_seed"); seed.is_number_unsigned()) options.Seed = seed.get<uint64_t>();
     return options;
@@ -50,4 +69,11 @@ class LocalServerStandIn : public StandIn {
 const StandInRegistration<LocalServerStandIn> REGISTRATION("server");
 
 }  // namespace
+
+bool TakeLossOfAccounts() {
+  const bool areLost = Prefs().HasKey(ACCOUNTS_LOST_KEY);
+  Prefs().DeleteKey(ACCOUNTS_LOST_KEY);
+  return areLost;
+}
+
 }  // namespace platform
