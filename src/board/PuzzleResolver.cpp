@@ -150,7 +150,7 @@ int PuzzleResolver::GetShelfScore(int shelf) const {
   const GoodList& back = _data->Back(shelf);
   int score = GetSpaceFactor() * (SLOTS - Lists::Size(back));
   for (const GoodPtr& good : back) {
-    score += bonus[std::min(std::ranges::equal_range(_frontRoriv, good->Type).size(), bonus.size() - 1)];
+    score += bonus[std::min(static_cast<size_t>(std::ranges::count(_frontRoriv, good->Type)), bonus.size() - 1)];
   }
   return score;
 }

@@ -18,7 +18,7 @@ constexpr double RETRY_SECONDS = 5;
 
 std::string Encode(const Preferences::Values& values) {
   Json members = Json::object();
-  for (const auto& [key, value] : values) std::visit([&](const auto& held) { members[key] = held; }, value);
+  for (const auto& [key, value] : values) members[key] = std::visit([](const auto& held) { return Json(held); }, value);
   return ToText({{"format", FORMAT}, {"values", std::move(members)}});
 }
 
