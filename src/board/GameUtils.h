@@ -23,7 +23,7 @@
 namespace engine {
 class Image;
 class Skeleton;
-class Sprite;
+struct Sprite;
 class Text;
 }  // namespace engine
 
