@@ -17,7 +17,9 @@ void FileCache::CreateDirectory() const {
 }
 
 bool FileCache::FileExists(const std::string& fileName) const {
-  return platform::Files().Exists(_cacheDirectory / fileName);
+  // Not through the file store, which would first wait for every write under way, a save of the player's data too.
+  std::error_code ignored;
+  return std::filesystem::is_regular_file(_cacheDirectory / fileName, ignored);
 }
 
 engine::Task<> FileCache::SaveFileAsync(const std::string& fileName, std::string data) const {

@@ -34,13 +34,19 @@ void PushManager::Startup() {
   _status = ManagerStatus::Started;
 }
 
-std::string PushManager::CloudPushToken() const { return Managers::UserData->GetString(UserDataKeys::PUSH_CLOUD_TOKEN); }
+std::string PushManager::CloudPushToken() const {
+  return Managers::UserData->GetString(UserDataKeys::PUSH_CLOUD_TOKEN);
+}
 
-std::string PushManager::ApplePushToken() const { return Managers::UserData->GetString(UserDataKeys::PUSH_APPLE_TOKEN); }
+std::string PushManager::ApplePushToken() const {
+  return Managers::UserData->GetString(UserDataKeys::PUSH_APPLE_TOKEN);
+}
 
 bool PushManager::IsDataDirty() const { return Managers::UserData->GetBool(UserDataKeys::PUSH_USER_INFO_DIRTY); }
 
-bool PushManager::IsCloudIdUploaded() const { return Managers::UserData->GetBool(UserDataKeys::PUSH_CLOUD_ID_UPLOADED); }
+bool PushManager::IsCloudIdUploaded() const {
+  return Managers::UserData->GetBool(UserDataKeys::PUSH_CLOUD_ID_UPLOADED);
+}
 
 int PushManager::PermissionRequestCount() const {
   return Managers::UserData->GetInt(UserDataKeys::PUSH_PERMISSION_REQUEST_COUNT);
@@ -60,7 +66,8 @@ engine::Task<bool> PushManager::RequestAndroidNotificationPermission() {
   Managers::UserData->SetLastPushShowTime(static_cast<int>(TimeUtils::GetUnixTimestamp()));
   Notifications().Request();
   Managers::Analytics->LogEvent("Notification_request");
-  while (Notifications().Status() == PermissionStatus::RequestPending) co_await engine::Seconds(PERMISSION_POLL_SECONDS);
+  while (Notifications().Status() == PermissionStatus::RequestPending)
+    co_await engine::Seconds(PERMISSION_POLL_SECONDS);
 
   const bool isAllowed = Notifications().Status() == PermissionStatus::Allowed;
   Managers::Analytics->LogEvent(isAllowed ? "Notification_granted" : "Notification_rejected");
@@ -68,6 +75,7 @@ engine::Task<bool> PushManager::RequestAndroidNotificationPermission() {
 }
 
 void PushManager::OpenSetting() {
+  // TODO(settings): no stand-in defines "startActivity" yet, so nothing opens.
   const platform::Json intent = {{"action", "android.settings.APP_NOTIFICATION_SETTINGS"},
                                  {"android.provider.extra.APP_PACKAGE", platform::Application::IDENTIFIER}};
   try {
@@ -83,21 +91,23 @@ engine::Task<> PushManager::UploadUserInfoInternal() {
   co_await engine::Until([] { return Managers::Localization->IsStarted() && Managers::Account->IsStarted(); });
   Managers::UserData->SetBool(UserDataKeys::PUSH_USER_INFO_DIRTY, true);
   const std::string instanceId = Managers::CloudServices->AnalyticsInstanceId();
-  const platform::Json body = {{"apple_push_token", ApplePushToken()},
-                               {"firebase_push_token", CloudPushToken()},
-                               {"firebase_id", TextOrNull(instanceId)},
-                               {"adjust_id", TextOrNull(Managers::Analytics->AttributionId())},
-                               {"timezone", TimeUtils::GetTimeZone()},
-                               {"language", Managers::Localization->CurrentLanguageCode()}};
+  const platform::Json body = {
+      {"apple_push_token", ApplePushToken()},  {"firebase_push_token", CloudPushToken()},
+      {"firebase_id", TextOrNull(instanceId)}, {"adjust_id", TextOrNull(Managers::Analytics->AttributionId())},
+      {"timezone", TimeUtils::GetTimeZone()},  {"language", Managers::Localization->CurrentLanguageCode()}};
   const ServerAnswer answer = co_await Managers::Network->PostAsync("user/extInfo", body);
   if (!answer.IsOk()) co_return;
   Managers::UserData->SetBool(UserDataKeys::PUSH_USER_INFO_DIRTY, false);
   if (!instanceId.empty()) Managers::UserData->SetBool(UserDataKeys::PUSH_CLOUD_ID_UPLOADED, true);
 }
 
-void PushManager::OnCloudMessageTokenReceived(const std::string& token) { StoreToken(UserDataKeys::PUSH_CLOUD_TOKEN, token); }
+void PushManager::OnCloudMessageTokenReceived(const std::string& token) {
+  StoreToken(UserDataKeys::PUSH_CLOUD_TOKEN, token);
+}
 
-void PushManager::OnApplePushTokenReceived(const std::string& token) { StoreToken(UserDataKeys::PUSH_APPLE_TOKEN, token); }
+void PushManager::OnApplePushTokenReceived(const std::string& token) {
+  StoreToken(UserDataKeys::PUSH_APPLE_TOKEN, token);
+}
 
 void PushManager::StoreToken(const std::string& key, const std::string& token) {
   if (token.empty() || token == Managers::UserData->GetString(key)) return;

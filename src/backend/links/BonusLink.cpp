@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr size_t ESCAPE_LENGTH = 3;
+
 bool IsScheme(std::string_view text) {
   const auto isAllowed = [](unsigned char c) { return std::isalnum(c) || c == '+' || c == '-' || c == '.'; };
   return !text.empty() && std::isalpha(static_cast<unsigned char>(text[0])) && std::ranges::all_of(text, isAllowed);
@@ -22,9 +24,13 @@ std::string_view PathOf(std::string_view link) {
   return link.substr(std::min(link.find('/', 2), link.size()));
 }
 
-bool StartsWithEscape(std::string_view text) {
+/// Removes the first escape, or else the first character, and gives it.
+std::string_view TakeUnit(std::string_view& text) {
   const auto isDigit = [](unsigned char c) { return std::isxdigit(c) != 0; };
-  return text.size() >= 3 && text[0] == '%' && isDigit(text[1]) && isDigit(text[2]);
+  const bool isEscape = text.size() >= ESCAPE_LENGTH && text[0] == '%' && isDigit(text[1]) && isDigit(text[2]);
+  const std::string_view unit = text.substr(0, isEscape ? ESCAPE_LENGTH : 1);
+  text.remove_prefix(unit.size());
+  return unit;
 }
 
 }  // namespace
@@ -39,20 +45,23 @@ std::optional<std::string> BonusLink::TokenOf(std::string_view link) {
 }
 
 std::optional<std::string> BonusLink::EncodeToken(std::string_view token) {
+  const std::string decoded = DecodeToken(token);
+  if (decoded.empty() || decoded == "." || decoded == "..") return std::nullopt;
   std::string encoded;
-  int dots = 0;
-  bool hasOnlyDots = true;
   while (!token.empty()) {
-    const bool isEscape = StartsWithEscape(token);
-    const std::string_view unit = token.substr(0, isEscape ? 3 : 1);
-    token.remove_prefix(unit.size());
-    encoded += isEscape ? std::string(unit) : platform::EscapeUrl(unit);
-    if (unit == "." || unit == "%2e" || unit == "%2E") {
-      ++dots;
-    } else {
-      hasOnlyDots = false;
-    }
+    const std::string_view unit = TakeUnit(token);
+    encoded += unit.size() == ESCAPE_LENGTH ? std::string(unit) : platform::EscapeUrl(unit);
   }
-  if (hasOnlyDots && dots <= 2) return std::nullopt;
   return encoded;
+}
+
+std::string BonusLink::DecodeToken(std::string_view token) {
+  constexpr int HEXADECIMAL = 16;
+  std::string decoded;
+  while (!token.empty()) {
+    const std::string unit(TakeUnit(token));
+    decoded +=
+        unit.size() == ESCAPE_LENGTH ? static_cast<char>(std::stoi(unit.substr(1), nullptr, HEXADECIMAL)) : unit[0];
+  }
+  return decoded;
 }

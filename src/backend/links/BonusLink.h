@@ -11,4 +11,6 @@ class BonusLink {
   static std::optional<std::string> TokenOf(std::string_view link);
   /// The token as one path segment, with existing escapes kept. None for one that would name another path.
   static std::optional<std::string> EncodeToken(std::string_view token);
+  /// The token as the server reads it. Two spellings of one token decode alike.
+  static std::string DecodeToken(std::string_view token);
 };

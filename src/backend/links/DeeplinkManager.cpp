@@ -1,5 +1,7 @@
 #include "backend/links/DeeplinkManager.h"
 
+#include <sstream>
+
 #include "Tovu/dialogs/ErrorDialogContent.h"
 #include "backend/data/UserDataKeys.h"
 #include "backend/links/BonusLink.h"
@@ -17,6 +19,7 @@ constexpr float READY_POLL_SECONDS = 0.5f;
 constexpr const char* CONSUME_PATH = "bonus/consume/";
 
 void ShowError(const char* key) {
+  // TODO(settings): call DialogUtils::ShowError("BriskoCommon", key) instead.
   Tovu::ErrorDialogContent::ShowWithDefaultDialog(Utils::GetCurrentUiCanvas(), "BriskoCommon", key);
 }
 
@@ -53,8 +56,11 @@ engine::Task<> DeeplinkManager::RedeemBonus(std::string token) {
 }
 
 bool DeeplinkManager::IsRedeemed(const std::string& token) const {
-  const std::string redeemed = ";" + platform::Prefs().GetString(UserDataKeys::RedeemedTokens) + ";";
-  return redeemed.find(";" + token + ";") != std::string::npos;
+  std::istringstream redeemed(platform::Prefs().GetString(UserDataKeys::RedeemedTokens));
+  for (std::string earlier; std::getline(redeemed, earlier, ';');) {
+    if (BonusLink::DecodeToken(earlier) == BonusLink::DecodeToken(token)) return true;
+  }
+  return false;
 }
 
 void DeeplinkManager::SaveRedeemToken(const std::string& token) {
