@@ -6,7 +6,8 @@
 ENGINE_COMPONENT(AdLoading);
 
 engine::Handle<AdLoading> AdLoading::Instance() {
-  return _latest && !_latest->Get<Panel>()->IsClosing() ? _latest : nullptr;
+  const bool isOpen = _latest && !_latest->Object()->IsDestroying() && !_latest->Get<Panel>()->IsClosing();
+  return isOpen ? _latest : nullptr;
 }
 
 engine::Handle<AdLoading> AdLoading::Show() {

@@ -91,14 +91,11 @@ Routine AdManager::InitSDK() {
 void AdManager::FollowHandler() {
   VyAdHandler::OnSdkInitSuccessCallBack.Add(this, &AdManager::OnSdkInitSuccessCallBack);
   VyAdHandler::BannerLoadedSuccessCallBack.Add(this, &AdManager::BannerLoadedSuccessCallBack);
-  VyAdHandler::InterstitialClosedCallBack.Add(this, &AdManager::OnAdClosed);
-  VyAdHandler::InterstitialShownCallBack.Add(this, [this] { OnAdShown(TotalInterViewKey, OnUpdateShowInterCount); });
-  VyAdHandler::RewardedVideoPlaySuccessCallBack.Add(this, [this] { OnAdShown(TotalRvViewKey, OnUpdateShowRvCount); });
-  VyAdHandler::RewardedVideoCloseCallBack.Add(this, [this] {
-    OnAdClosed();
-    NotifyRewardAdCallback(true);
-  });
-  VyAdHandler::RewardedVideoPlayFailedCallBack.Add(this, &AdManager::FailRewardVideo);
+  VyAdHandler::InterstitialClosedCallBack.Add(this, &AdManager::InterstitialClosedCallBack);
+  VyAdHandler::InterstitialShownCallBack.Add(this, &AdManager::InterstitialShownCallBack);
+  VyAdHandler::RewardedVideoPlaySuccessCallBack.Add(this, &AdManager::RewardedVideoPlaySuccessCallBack);
+  VyAdHandler::RewardedVideoCloseCallBack.Add(this, &AdManager::RewardedVideoCloseCallBack);
+  VyAdHandler::RewardedVideoPlayFailedCallBack.Add(this, &AdManager::RewardVideoPlayFailCallBack);
 }
 
 void AdManager::SetupTAPluginIfEnable() {
@@ -200,7 +197,7 @@ void AdManager::ShowRewardVideo(const std::string& unit, std::function<void(bool
 
 void AdManager::ShowRewardVideo(const std::string& unit, engine::Lifetime owner, std::function<void(bool)> callback) {
   ShowRewardVideo(unit, [owner, callback = std::move(callback)](bool ok) {
-    if (owner.IsAlive()) callback(ok);
+    if (owner.IsAlive() && callback) callback(ok);
   });
 }
 
@@ -225,10 +222,15 @@ Routine AdManager::IEShowRewardVideo(std::string unit) {
     ReportVySdkInitFailEvent(GetAdUnitIdByType(type), unit);
   }
   _adDelegate->DismissLoading(overlay);
-  FailRewardVideo();
+  RewardVideoPlayFailCallBack();
 }
 
-void AdManager::FailRewardVideo() {
+void AdManager::RewardedVideoCloseCallBack() {
+  OnAdClosed();
+  NotifyRewardAdCallback(true);
+}
+
+void AdManager::RewardVideoPlayFailCallBack() {
   _adDelegate->ShowRewardFailToast();
   NotifyRewardAdCallback(false);
 }

@@ -16,7 +16,8 @@ namespace VySdk {
 class AdType;
 }
 
-/// The one way to ads: starts the ad plug-in, applies the game's gates, and stops game time while an ad fills the screen.
+/// The one way to ads: starts the ad plug-in, applies the game's gates, and stops game time while an ad fills the
+/// screen.
 class AdManager : public engine::Component, public IGameManager {
  public:
   /// Preferences: how many ads of each kind the player has ever seen.
@@ -98,7 +99,12 @@ class AdManager : public engine::Component, public IGameManager {
   void BannerLoadedSuccessCallBack();
 
   engine::Routine IEShowRewardVideo(std::string unit);
-  void FailRewardVideo();
+  void InterstitialShownCallBack() { OnAdShown(TotalInterViewKey, OnUpdateShowInterCount); }
+  void InterstitialClosedCallBack() { OnAdClosed(); }
+  void RewardedVideoPlaySuccessCallBack() { OnAdShown(TotalRvViewKey, OnUpdateShowRvCount); }
+  /// Closing earns the reward, whether or not the plug-in reported one.
+  void RewardedVideoCloseCallBack();
+  void RewardVideoPlayFailCallBack();
   void NotifyRewardAdCallback(bool ok);
   void OnAdShown(const char* countKey, const engine::Event<int>& onCount);
   void OnAdClosed();

@@ -13,6 +13,7 @@
 #include "core/scenes/ZezozUdozuDivovar.h"
 #include "core/utils/TextUtils.h"
 #include "core/utils/TimeUtils.h"
+#include "core/utils/Utils.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/Text.h"
@@ -30,7 +31,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int HAND_SPRITES = 4;
 constexpr int CRACKED_MASKS = 8;
 constexpr std::array CHEST_COLORS{"sky", "orange", "purple", "red"};
 constexpr std::array VERSION_WEIGHTS{1000, 100, 10, 1};
@@ -122,12 +122,8 @@ ObjectRef GameUtils::GetUICanvasInCurScene() {
 }
 
 std::vector<SpriteRef> GameUtils::GetHandsSprites() {
-  std::vector<SpriteRef> sprites;
-  for (int number = 1; number <= HAND_SPRITES; ++number) {
-    sprites.push_back(
-        Assets::Load<Sprite>(ResourceUtils::Format(ResourceUtils::GUIDE_HAND_IMG, number)).WaitForCompletion());
-  }
-  return sprites;
+  const auto hands = Utils::GetHandsSprites();
+  return {hands.begin(), hands.end()};
 }
 
 Load<ObjectRef> GameUtils::InstanceRoriv(int type, ObjectRef parent) {

@@ -1,9 +1,12 @@
+#include "Tovu/buttons/ButtonHelper.h"
 #include "Tovu/buttons/Tovu_Button.h"
+#include "Tovu/buttons/Tovu_FullButton.h"
 #include "Tovu/input/HyperlinkParser.h"
 #include "Tovu/input/SlidingInput.h"
 #include "Tovu/input/TwoFingerRotateGesture.h"
 #include "Tovu/input/ZoomGesture.h"
 #include "Tovu/motion/AnimationEventBridge.h"
+#include "Tovu/motion/BreathAnim.h"
 #include "Tovu/motion/CollectRewardAnimation.h"
 #include "Tovu/style/LocalizedFontComponent.h"
 #include "Tovu/style/TovuColorScheme.h"
@@ -18,6 +21,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Templates.h"
 #include "engine/text/Text.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "tests/Tovu/KitTest.h"
 
@@ -202,6 +206,54 @@ TEST_F(WidgetTest, KitTextsKeepTheirWeightAndStylesAreFound) {
   EXPECT_EQ(palette->GetColorIndex(palette->GetColor("grey00")), 0);
   EXPECT_EQ(palette->GetColor(31).A, 0);
   EXPECT_EQ(TovuTextStyle::Default()->GetTextConfigNames()[1], "t_popup_title (48 B 333333)");
+}
+
+TEST_F(WidgetTest, AStepperStopsWhenItsButtonIsSwitchedOffUnderTheFinger) {
+  const auto steppers = Put("Kit/Steppers")->Get<Steppers>();
+  const auto increase = steppers->Find<Tovu_Button>("IncreaseButton");
+  Wait(0.1);
+  Input::PressFinger(0, increase->Object()->Position());
+  Wait(1.5);
+  increase->DisableButton();
+  const int reached = steppers->GetNumber();
+  Input::ReleaseFinger(0, increase->Object()->Position());
+  Wait(1);
+  EXPECT_GT(reached, 0);
+  EXPECT_EQ(steppers->GetNumber(), reached);
+}
+
+TEST_F(WidgetTest, AGameButtonFadesUnderTheFingerAndAFullButtonTakesOneClick) {
+  const ObjectRef button = Put("Kit/GameButton");
+  button->Add<Tovu_FullButton>();
+  int clicks = 0;
+  button->Get<engine::Button>()->OnClick.Add([&] { ++clicks; });
+  Wait(0.1);
+  Input::PressFinger(0, button->Position());
+  Wait(0.1);
+  EXPECT_FLOAT_EQ(button->Get<engine::CanvasGroup>()->Alpha, 0.6f);
+  Input::ReleaseFinger(0, button->Position());
+  Do("wait 0.5\ntap 375 667");
+  EXPECT_EQ(button->Get<engine::CanvasGroup>()->Alpha, 1);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WidgetTest, ABreathComesRoundAgainAndStopsAtTheScaleItFound) {
+  const auto breath = Put("Look/Button")->Add<BreathAnim>();
+  const auto scale = [&] { return breath->Object()->Scale.x; };
+  breath->Object()->SetScale(0.5f);
+  breath->Play(0, 1);
+  for (int round = 0; round < 2; ++round) {
+    Wait(0.15);
+    EXPECT_NEAR(scale(), breath->MaxScale, 0.05);
+    breath->Play(0, 1);
+    Wait(1);
+    EXPECT_NEAR(scale(), 0.5, 0.001);
+    Wait(0.45);
+  }
+  Wait(0.1);
+  breath->Stop();
+  Wait(0.1);
+  EXPECT_EQ(scale(), 0.5f);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include "ads/sdk/VyAdSdk.h"
 #include "backend/data/UserDataManager.h"
 #include "core/Managers.h"
+#include "core/utils/UiUtils.h"
 #include "engine/base/Time.h"
+#include "engine/render/Screen.h"
 #include "platform/StandIn.h"
 #include "tests/support/GameTest.h"
 
@@ -169,6 +171,37 @@ TEST_F(AdsTest, AClosingOverlayIsNotHandedOutAgain) {
   const auto second = AdLoading::Show();
   Wait(1);
   EXPECT_TRUE(!first && second && AdLoading::Instance() == second);
+}
+
+TEST_F(AdsTest, TheBannerStaysWithinTheRoomThatScreensKeepForIt) {
+  BootAt(3, "fill");
+  Managers::Ads->ShowBanner();
+  for (const auto& [width, height] : {std::pair(750, 1334), {1080, 2400}, {1536, 2048}}) {
+    engine::Screen::SetSize(width, height);
+    Wait(0.1);
+    const engine::ObjectRef card = drive::RequireTarget("TestBanner")->Child(0);
+    EXPECT_LE(card->AnchoredPosition.y + card->Size().y, UiUtils::GetSafeBottom()) << width;
+  }
+}
+
+TEST_F(AdsTest, WithAdsRemovedOnlyRewardedAdsAreLoaded) {
+  Do("pref IsRemoveAds 1\nstandin ads fill\nsync lv 3");
+  Boot();
+  const auto loads = Calls("native", "load");
+  ASSERT_EQ(loads.size(), 1);
+  EXPECT_EQ(loads[0]["name"], "loadRv");
+}
+
+TEST_F(AdsTest, APlugInThatNeverStartsIsReportedAndTheRequestFails) {
+  BootAt(6, "silent");
+  Managers::Ads->ShowInterstitial(AdUnit::GameFinish);
+  AskForReward();
+  Wait(8.5);
+  EXPECT_THAT(answers, ElementsAre(false));
+  const auto reports = Calls("native", "trackEvent");
+  ASSERT_EQ(reports.size(), 2);
+  EXPECT_EQ(reports[1]["data"][1]["Placement"], "AddHeart");
+  EXPECT_EQ(reports[1]["data"][1]["Limitation"], "VySdk init fail");
 }
 
 }  // namespace

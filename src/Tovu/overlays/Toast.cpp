@@ -7,8 +7,12 @@ using namespace engine;
 
 ENGINE_COMPONENT(Toast);
 
+Toast::Opening Toast::CreateToast(ObjectRef parent) {
+  return AddressableUtils::Open<Toast>(DEFAULT_TEMPLATE_PATH, parent);
+}
+
 Toast::Opening Toast::Show(ObjectRef parent, std::string table, std::string key, TextArgs arguments) {
-  const auto toast = co_await AddressableUtils::Open<Toast>(DEFAULT_TEMPLATE_PATH, parent);
+  const auto toast = co_await CreateToast(parent);
   toast->SetText(std::move(table), std::move(key), std::move(arguments));
   co_return toast;
 }

@@ -19,6 +19,8 @@ class Toast : public ToastBase {
   void RefreshStartTime();
 
  private:
+  static Opening CreateToast(engine::ObjectRef parent);
+
   void OnStart() override;
   engine::Routine DelayDisappears();
 

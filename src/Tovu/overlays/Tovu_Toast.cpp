@@ -10,8 +10,12 @@ namespace Tovu {
 
 ENGINE_COMPONENT(Tovu_Toast);
 
+Tovu_Toast::Opening Tovu_Toast::CreateToast(ObjectRef parent) {
+  return AddressableUtils::Open<Tovu_Toast>(DEFAULT_TEMPLATE_PATH, parent);
+}
+
 Tovu_Toast::Opening Tovu_Toast::Show(ObjectRef parent, std::string table, std::string key, TextArgs arguments) {
-  const auto toast = co_await AddressableUtils::Open<Tovu_Toast>(DEFAULT_TEMPLATE_PATH, parent);
+  const auto toast = co_await CreateToast(parent);
   toast->SetText(std::move(table), std::move(key), std::move(arguments));
   co_return toast;
 }
@@ -21,7 +25,7 @@ Tovu_Toast::Opening Tovu_Toast::Show(ObjectRef parent, std::string key, std::ini
 }
 
 Tovu_Toast::Opening Tovu_Toast::ShowNoKey(ObjectRef parent, std::string text) {
-  const auto toast = co_await AddressableUtils::Open<Tovu_Toast>(DEFAULT_TEMPLATE_PATH, parent);
+  const auto toast = co_await CreateToast(parent);
   toast->ContentLabel()->Content = std::move(text);
   co_return toast;
 }

@@ -18,6 +18,8 @@ class Tovu_Toast : public ToastBase {
   static Opening ShowNoKey(engine::ObjectRef parent, std::string text);
 
  private:
+  static Opening CreateToast(engine::ObjectRef parent);
+
   void OnStart() override;
 };
 

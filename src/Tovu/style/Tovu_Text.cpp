@@ -24,8 +24,10 @@ void Tovu_Text::SetFont(Text& text, std::string_view font) {
   text.Font = font;
 }
 
+Handle<Text> Tovu_Text::Label() const { return Get<Text>(); }
+
 void Tovu_Text::OnStart() {
-  if (UiUtils::IsUiRtl(Language::Unknown)) FixIfLocalized(Get<Text>());
+  if (UiUtils::IsUiRtl(Language::Unknown)) RTL();
   SetFontAsset();
 }
 
@@ -33,22 +35,22 @@ void Tovu_Text::SetFontAsset() {
   const auto localizedFont = Get<LocalizedFontComponent>();
   if (!localizedFont || !localizedFont->IsEnabled()) return;
   const auto settings = TovuSettings::Default();
-  const auto text = Get<Text>();
+  const auto text = Label();
   std::string entry = text->Bold ? settings->BoldEntry : settings->NormalEntry;
   if (text->Font.find("Arial") != std::string::npos) entry = settings->ArialEntry;
   if (settings->TableCollection.empty() || entry.empty()) return;
   localizedFont->SetAssetReference({settings->TableCollection, entry});
 }
 
-void Tovu_Text::SetText(std::string text) { Get<Text>()->Content = std::move(text); }
+void Tovu_Text::SetText(std::string text) { Label()->Content = std::move(text); }
 
-void Tovu_Text::SetFontSize(int size) { Get<Text>()->FontSize = static_cast<float>(size); }
+void Tovu_Text::SetFontSize(int size) { Label()->FontSize = static_cast<float>(size); }
 
-void Tovu_Text::SetColor(Color color) { Get<Text>()->Color = color; }
+void Tovu_Text::SetColor(Color color) { Label()->Color = color; }
 
 void Tovu_Text::SetBold(bool bold) {
   const auto settings = TovuSettings::Default();
-  SetFont(*Get<Text>(), bold ? settings->TovuBoldFontAsset : settings->TovuNormalFontAsset);
+  SetFont(*Label(), bold ? settings->TovuBoldFontAsset : settings->TovuNormalFontAsset);
 }
 
 }  // namespace Tovu

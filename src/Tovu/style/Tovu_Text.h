@@ -27,7 +27,9 @@ class Tovu_Text : public engine::Component {
 
  private:
   void OnStart() override;
+  void RTL() { FixIfLocalized(Label()); }
   void SetFontAsset();
+  engine::Handle<engine::Text> Label() const;
 };
 
 }  // namespace Tovu

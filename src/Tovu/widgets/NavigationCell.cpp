@@ -29,15 +29,27 @@ void NavigationCell::Bind(Fields& fields) {
 
 Event<>& NavigationCell::OnClick() const { return Get<Button>()->OnClick; }
 
-Tween NavigationCell::TakeLook(bool select) {
+void NavigationCell::Init(bool select) {
+  SetSelected(select);
+  _change.Complete();
+}
+
+void NavigationCell::SetSelected(bool select) { select ? Highlight() : Restore(); }
+
+void NavigationCell::Highlight() { ChangeLook(HighlightTexture, IconScale, ICON_SELECT_ANCHOREDY, 1, LABEL_IN_TIME); }
+
+void NavigationCell::Restore() {
+  ChangeLook(NormalTexture, RESTING_SCALE * IconScale, ICON_NORMAL_ANCHOREDY, 0, LABEL_OUT_TIME);
+}
+
+void NavigationCell::ChangeLook(SpriteRef picture, float iconScale, float iconY, float labelAlpha, float labelTime) {
   const ObjectRef icon = Find("Icon");
-  icon->Get<Image>()->Sprite = select ? HighlightTexture : NormalTexture;
+  icon->Get<Image>()->Sprite = std::move(picture);
   _change.Kill();
   _change = Sequence(this)
-                .Append(tween::Scale(icon, select ? IconScale : RESTING_SCALE * IconScale, ICON_TIME))
-                .Join(tween::AnchoredMoveY(icon, select ? ICON_SELECT_ANCHOREDY : ICON_NORMAL_ANCHOREDY, ICON_TIME))
-                .Join(tween::Fade(Find<Text>("Text"), select ? 1 : 0, select ? LABEL_IN_TIME : LABEL_OUT_TIME));
-  return _change;
+                .Append(tween::Scale(icon, iconScale, ICON_TIME))
+                .Join(tween::AnchoredMoveY(icon, iconY, ICON_TIME))
+                .Join(tween::Fade(Find<Text>("Text"), labelAlpha, labelTime));
 }
 
 }  // namespace Tovu

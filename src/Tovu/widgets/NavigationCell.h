@@ -19,13 +19,14 @@ class NavigationCell : public engine::Component {
 
   engine::Event<>& OnClick() const;
   /// Without animation.
-  void Init(bool select) { TakeLook(select).Complete(); }
-  void SetSelected(bool select) { TakeLook(select); }
+  void Init(bool select);
+  void SetSelected(bool select);
 
  private:
   void Bind(engine::Fields& fields) override;
-  /// Starts the change to the look of a selected or a resting tab.
-  engine::Tween TakeLook(bool select);
+  void Highlight();
+  void Restore();
+  void ChangeLook(engine::SpriteRef picture, float iconScale, float iconY, float labelAlpha, float labelTime);
 
   engine::Tween _change;
 };

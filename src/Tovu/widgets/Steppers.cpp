@@ -29,9 +29,10 @@ void Steppers::OnStart() {
 
 void Steppers::Hook(std::string_view button, int direction) {
   const auto kitButton = Find<Tovu_Button>(button);
-  kitButton->OnPointerDownEvenet.Add(this, [this, direction] {
+  kitButton->OnPointerDownEvenet.Add(this, [this, kitButton, direction] {
     StopRepeat();
-    _repeat = Repeat(direction);
+    _hasNoticeExceeded = false;
+    _repeat = Repeat(kitButton->Button(), direction);
   });
   kitButton->OnPointerUpEvent.Add(this, [this, direction] {
     StopRepeat();
@@ -40,9 +41,10 @@ void Steppers::Hook(std::string_view button, int direction) {
   });
 }
 
-Routine Steppers::Repeat(int direction) {
+Routine Steppers::Repeat(Handle<Button> button, int direction) {
   co_await Seconds(Ping);
-  while (true) {
+  // A button that is switched off under the finger reports no release.
+  while (button->Reacts()) {
     Step(direction);
     co_await Seconds(REPEAT_INTERVAL);
   }

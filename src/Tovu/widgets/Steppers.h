@@ -6,6 +6,10 @@
 #include "engine/scene/Component.h"
 #include "engine/tasks/Task.h"
 
+namespace engine {
+class Button;
+}
+
 namespace Tovu {
 
 /// A number in "Text" between a "DecreaseButton" and an "IncreaseButton". Holding a button repeats its step.
@@ -29,7 +33,7 @@ class Steppers : public engine::Component {
   void Bind(engine::Fields& fields) override;
   void OnStart() override;
   void Hook(std::string_view button, int direction);
-  engine::Routine Repeat(int direction);
+  engine::Routine Repeat(engine::Handle<engine::Button> button, int direction);
   void Step(int direction);
 
   int _number = 0;

@@ -5,14 +5,13 @@
 #include "board/ConfigManager.h"
 #include "board/GameData.h"
 #include "board/Lists.h"
+#include "board/layout/Share.h"
 
 namespace {
 
 /// Beyond one for each secret kind, between these shares more goods get a cover.
 constexpr float MIN_EXTRA_SHARE = 0.1F;
 constexpr float MAX_EXTRA_SHARE = 0.4F;
-
-int Share(int count, float share) { return static_cast<int>(static_cast<float>(count) * share); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "board/GameData.h"
 #include "board/Lists.h"
+#include "board/layout/Share.h"
 
 namespace {
 
@@ -12,8 +13,8 @@ enum WeightRow { FIRST_THIRD, SECOND_THIRD, LAST_THIRD, FRONT, FRONT_OF_REFRESH 
 
 /// The chance, in percent, that a third good lands 1, 2, 3... sets later.
 constexpr int WEIGHT_MAP[][7] = {
-    {10, 30, 40, 10, 5, 5},  {15, 20, 15, 30, 10, 5, 5},   {20, 30, 15, 15, 15, 5},
-    {40, 30, 20, 5, 5},      {10, 20, 15, 15, 15, 15, 10},
+    {10, 30, 40, 10, 5, 5}, {15, 20, 15, 30, 10, 5, 5},   {20, 30, 15, 15, 15, 5},
+    {40, 30, 20, 5, 5},     {10, 20, 15, 15, 15, 15, 10},
 };
 
 /// A long step carries a good this many sets further for each shelf: past the whole of the next row.
@@ -65,7 +66,7 @@ int SequenceShuffler::GetCurStep(int configIndex) {
     if (_board.IsDifficult) longStepChance += LONG_STEP_WHEN_DIFFICULT;
   }
   if (_board.Random().Below(100) <= longStepChance) {
-    step += static_cast<int>(static_cast<float>(shelves) * LONG_STEP_PER_SHELF);
+    step += Share(shelves, LONG_STEP_PER_SHELF);
   }
   return step + 1;
 }

@@ -5,6 +5,7 @@
 #include "board/GameData.h"
 #include "board/Lists.h"
 #include "board/format/LevelError.h"
+#include "board/layout/Share.h"
 
 namespace {
 
@@ -17,8 +18,6 @@ constexpr int REST_STYLE_3 = 4;
 /// For this many levels after an unlock, up to so many of its kinds are dealt in front.
 constexpr int NEW_KIND_LEVELS = 3;
 constexpr int NEW_KINDS_SHOWN = 2;
-
-int Share(int count, float share) { return static_cast<int>(static_cast<float>(count) * share); }
 
 }  // namespace
 

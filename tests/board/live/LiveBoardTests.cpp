@@ -4,8 +4,10 @@
 #include "board/GameDataSoldOut.h"
 #include "board/GameUtils.h"
 #include "board/PuzzleResolver.h"
+#include "board/PuzzleStore.h"
 #include "core/Managers.h"
 #include "engine/text/Text.h"
+#include "level_screens/ToolManager.h"
 #include "platform/SettingsStore.h"
 #include "tests/support/GameTest.h"
 
@@ -98,6 +100,31 @@ TEST_F(LiveBoard, LettersPopInOneAfterTheOther) {
   EXPECT_EQ(widthOf(0), 40);
   Until([&] { return !reveal.IsRunning(); });
   EXPECT_FALSE(text->Deform);
+}
+
+TEST_F(LiveBoard, AnUnlimitedBoosterGivesTimeAndNoItems) {
+  StartAtLevel(1);
+  const int hourglasses = Managers::Inventory->GetAmount("hourglass");
+  GameUtils::ReceiveRewardsData({{RewardType::InfinityClock, 600}}, "Done");
+  EXPECT_EQ(Managers::ToolMgr->GetToolLimitTime("hourglass"), 600);
+  EXPECT_EQ(Managers::Inventory->GetAmount("hourglass"), hourglasses);
+}
+
+TEST_F(LiveBoard, ALevelPackageIsRememberedOnlyWhenItArrivesWhole) {
+  StartAtLevel(1);
+  const auto offer = [&](int version, const std::string& body) {
+    // The checksum is that of "123456789".
+    const Json release = {
+        {"resource", "http://127.0.0.1/pack"}, {"dataVersion", version}, {"crc", 0xCBF43926}, {"assetFileHash", "ab"}};
+    Do("serve GET online_release 200 " + Json{{"defaultPackage", release}}.dump());
+    Do("serve GET /pack 200 " + body);
+    Managers::PuzzleStore->CheckUpdate();
+    Wait(1);
+    return PuzzleStore::LoadCachedRelease().value_or(OnlinePuzzleRelease()).dataVersion;
+  };
+  EXPECT_EQ(offer(3, "12345"), 0);
+  EXPECT_EQ(offer(3, "123456789"), 3);
+  EXPECT_EQ(offer(2, "123456789"), 3);
 }
 
 }  // namespace

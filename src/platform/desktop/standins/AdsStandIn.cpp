@@ -18,6 +18,7 @@ constexpr const char* PLUGIN = "com.vysdk.vyplugkit.VyBridgePlugin";
 constexpr const char* REMOTE_SETTING = "ad_plugin_remote";
 constexpr const char* CONSENT_SETTING = "ad_consent_required";
 constexpr const char* CONSENT_PREFERENCE = "standin_ad_consent";
+constexpr const char* ADS_SHOWN_PREFERENCE = "standin_ads_shown";
 /// What a test ad is taken to earn, in dollars.
 constexpr double REVENUE_PER_AD = 0.01;
 
@@ -32,7 +33,8 @@ class AdsStandIn : public StandIn, public engine::Tracked {
     DefineValues();
     for (const char* kind : {"Interstitial", "OpenAd", "Rv", "Banner", "MRec"}) DefineLoading(kind);
     for (const char* kind : {"Interstitial", "OpenAd", "Rv"}) {
-      Define(std::string("show") + kind, [this, kind](const Json& arguments) { ShowFullScreen(kind, arguments.at(0)); });
+      Define(std::string("show") + kind,
+             [this, kind](const Json& arguments) { ShowFullScreen(kind, arguments.at(0)); });
     }
     Define("showBanner", [this](const Json& arguments) { SetBannerShown(_loaded.contains(arguments.at(0))); });
     Define("hideBanner", [this](const Json&) { SetBannerShown(false); });
@@ -61,8 +63,9 @@ class AdsStandIn : public StandIn, public engine::Tracked {
     Define("isSdkInitialized", [this](const Json&) { return _isInitialized; });
     Define("getSdkVersion", [](const Json&) { return "stand-in"; });
     Define("isSubjectToGDPR", [](const Json&) { return NeedsConsent(); });
-    Define("initConsentManager",
-           [this](const Json&) { Send("OnConsentCheckResult", {{"isSubjectToGDPR", NeedsConsent()}}); });
+    Define("initConsentManager", [this](const Json&) {
+      Send("OnConsentCheckResult", {{"isSubjectToGDPR", NeedsConsent()}});
+    });
     Define("showConsentDialog", [this](const Json& arguments) { return ShowConsentDialog(arguments.at(0)); });
   }
 
@@ -75,7 +78,7 @@ class AdsStandIn : public StandIn, public engine::Tracked {
     keep("LogTa", "setIsLogTaEvent", "isLogTaEvent");
     keep("LogImpressions", "setIsLogFirebaseAdImpressionEvent", "isLogFirebaseAdImpressionEvent");
     Define("getFrequencyOfEvent", [](const Json&) { return 0; });
-    Define("getLtAdValue", [this](const Json&) { return _adsShown * REVENUE_PER_AD; });
+    Define("getLtAdValue", [](const Json&) { return Prefs().GetInt(ADS_SHOWN_PREFERENCE) * REVENUE_PER_AD; });
     for (const char* getter : {"getRcString", "getRcDouble", "getRcInt", "getRcBool"}) Define(getter, RemoteValue);
   }
 
@@ -91,12 +94,29 @@ class AdsStandIn : public StandIn, public engine::Tracked {
   static void DefineIgnored() {
     const std::map<std::string, std::vector<std::string>> ignored = {
         {PLUGIN,
-         {"setDefaultMediationPlatform", "enableDebug", "showMediationDebugger", "setHasUserConsent",
-          "setInterstitialReloadAfterFailed", "setOpenAdReloadAfterFailed", "setRVReloadAfterFailed",
-          "enableBannerAutoRefresh", "showMRec", "hideMRec", "enableMRecAutoRefresh", "setBannerExtraParametersForMax",
-          "setMRecExtraParametersForMax", "setInterstitialExtraParametersForMax", "setOpenAdExtraParametersForMax",
-          "setRewardedExtraParametersForMax", "reportShowAdLimitedByClient", "setGameLevel", "setUserId",
-          "setExtraParameter", "setDayCountSinceInstall", "setAdjustTokens", "trackEvent",
+         {"setDefaultMediationPlatform",
+          "enableDebug",
+          "showMediationDebugger",
+          "setHasUserConsent",
+          "setInterstitialReloadAfterFailed",
+          "setOpenAdReloadAfterFailed",
+          "setRVReloadAfterFailed",
+          "enableBannerAutoRefresh",
+          "showMRec",
+          "hideMRec",
+          "enableMRecAutoRefresh",
+          "setBannerExtraParametersForMax",
+          "setMRecExtraParametersForMax",
+          "setInterstitialExtraParametersForMax",
+          "setOpenAdExtraParametersForMax",
+          "setRewardedExtraParametersForMax",
+          "reportShowAdLimitedByClient",
+          "setGameLevel",
+          "setUserId",
+          "setExtraParameter",
+          "setDayCountSinceInstall",
+          "setAdjustTokens",
+          "trackEvent",
           "onRemoteConfigFetchCompleted"}},
         {"com.vortela.ad.TAPlugin", {"initialize"}},
         {"com.vortela.ad.OpenAd", {"initialize"}},
@@ -108,15 +128,13 @@ class AdsStandIn : public StandIn, public engine::Tracked {
     }
   }
 
-  /// From the plug-in's own values; else from the game's, so that one place can set both; else the default.
+  /// The plug-in's own value, if it has one of the default's type. The game's remote configuration has no say.
   static Json RemoteValue(const Json& arguments) {
     const std::string key = arguments.at(0);
     const Json& fallback = arguments.at(1);
-    for (const Json& values : {Settings().Get(REMOTE_SETTING), Settings().Remote()}) {
-      if (!values.contains(key)) continue;
-      if (values[key].type() == fallback.type() || (values[key].is_number() && fallback.is_number())) return values[key];
-    }
-    return fallback;
+    const Json values = Settings().Get(REMOTE_SETTING);
+    const Json value = values.contains(key) ? values[key] : Json();
+    return value.type() == fallback.type() || (value.is_number() && fallback.is_number()) ? value : fallback;
   }
 
   static bool NeedsConsent() { return Settings().GetBool(CONSENT_SETTING); }
@@ -125,7 +143,8 @@ class AdsStandIn : public StandIn, public engine::Tracked {
     message["type"] = type;
     if (Mode() != SILENT) Native().Send("VySdkCallbacks", "OnVyCallback", ToText(message));
   }
-  void SendAdEvent(const std::string& kind, const char* event, const std::string& id, Json more = Json::object()) const {
+  void SendAdEvent(const std::string& kind, const char* event, const std::string& id,
+                   Json more = Json::object()) const {
     more["ad_id"] = id;
     Send("On" + kind + event + "Callback", std::move(more));
   }
@@ -144,7 +163,7 @@ class AdsStandIn : public StandIn, public engine::Tracked {
       return SendAdEvent(kind, "DisplayFailed", id, {{"error", "The ad cannot be shown"}});
     }
     SendAdEvent(kind, "Displayed", id);
-    ++_adsShown;
+    Prefs().SetInt(ADS_SHOWN_PREFERENCE, Prefs().GetInt(ADS_SHOWN_PREFERENCE) + 1);
     Native().Send("VortelaAdCallBridge", "OnAdImpressionRevenue", "");
 
     const auto close = [this, kind, id] {
@@ -185,7 +204,6 @@ class AdsStandIn : public StandIn, public engine::Tracked {
   }
 
   bool _isInitialized = false;
-  int _adsShown = 0;
   Json _values = Json::object();
   std::set<std::string> _loaded;
   engine::Handle<TestAdCard> _card;
