@@ -30,7 +30,7 @@ struct TextFormat {
   /// Whether the tags of `RichText` count.
   bool Rich = true;
   /// Makes every paragraph run from the right, and swaps left and right alignment. Without it, Arabic and Hebrew are
-  /// still shaped and ordered properly.
+  /// still shaped and ordered properly. A text with no letter of theirs, as after a change of language, ignores it.
   bool RightToLeft = false;
 
   bool operator==(const TextFormat&) const = default;

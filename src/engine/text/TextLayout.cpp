@@ -65,12 +65,20 @@ PangoAttribute* SpaceForSprite(const TextSpan& span) {
 
 const PangoGlyphItem& RunOf(const GSList* link) { return *static_cast<const PangoGlyphItem*>(link->data); }
 
+bool HasRightToLeftLetters(const std::string& text) {
+  for (const char* at = text.c_str(); *at; at = g_utf8_find_next_char(at, nullptr)) {
+    const GUnicodeScript script = g_unichar_get_script(g_utf8_get_char_validated(at, -1));
+    if (script == G_UNICODE_SCRIPT_ARABIC || script == G_UNICODE_SCRIPT_HEBREW) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 TextLayout::TextLayout(std::string_view source, const TextFormat& format)
-    : _format(format),
-      _text(format.Rich ? RichText::Parse(source, format.FontSize) : RichText::WithoutTags(source)),
-      _layout(pango_layout_new(Fonts::Context(format.RightToLeft))) {
+    : _format(format), _text(format.Rich ? RichText::Parse(source, format.FontSize) : RichText::WithoutTags(source)) {
+  _format.RightToLeft = format.RightToLeft && HasRightToLeftLetters(_text.Plain);
+  _layout = pango_layout_new(Fonts::Context(_format.RightToLeft));
   PangoFontDescription* font = pango_font_description_new();
   pango_font_description_set_family(font, Fonts::WithFallbacks(format.Font).c_str());
   pango_font_description_set_weight(font, format.Bold ? PANGO_WEIGHT_ULTRABOLD : PANGO_WEIGHT_MEDIUM);
@@ -78,7 +86,7 @@ TextLayout::TextLayout(std::string_view source, const TextFormat& format)
   pango_font_description_set_absolute_size(font, ToPango(SHAPING_SIZE));
   pango_layout_set_font_description(_layout, font);
   pango_font_description_free(font);
-  pango_layout_set_auto_dir(_layout, !format.RightToLeft);
+  pango_layout_set_auto_dir(_layout, !_format.RightToLeft);
   pango_layout_set_text(_layout, _text.Plain.c_str(), -1);
   ApplyAttributes();
 }

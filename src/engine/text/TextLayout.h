@@ -96,7 +96,7 @@ class TextLayout {
 
   TextFormat _format;
   RichText _text;
-  PangoLayout* _layout;
+  PangoLayout* _layout = nullptr;
   float _scale = 1;
   Vec2 _size{0, 0};
   bool _overflows = false;

@@ -1,6 +1,6 @@
-#include "engine/text/TextLayout.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/text/TextLayout.h"
 
 namespace engine {
 namespace {
@@ -40,7 +40,8 @@ TEST(TextLayoutTest, AWordShrinksBeforeItIsBroken) {
 }
 
 TEST(TextLayoutTest, EveryScriptHasItsGlyphs) {
-  for (const char* text : {"Żółć Việt", "Привет", "Γειά", "مرحبا", "שלום", "สวัสดี", "नमस्ते", "你好", "안녕", "こんにちは", "🙂"}) {
+  for (const char* text :
+       {"Żółć Việt", "Привет", "Γειά", "مرحبا", "שלום", "สวัสดี", "नमस्ते", "你好", "안녕", "こんにちは", "🙂"}) {
     EXPECT_TRUE(TextLayout(text, {}, {600, 100}).MissingCharacters().empty()) << text;
   }
   EXPECT_EQ(TextLayout("a\U0010FF00", {}, {600, 100}).MissingCharacters().size(), 1u);
@@ -56,6 +57,18 @@ TEST(TextLayoutTest, CaretsAndLinksFollowTheReadingDirection) {
   const TextLayout hebrew("שלום", {}, {600, 100});
   EXPECT_GT(hebrew.CaretAt(0).X, hebrew.CaretAt(4).X);
   EXPECT_EQ(TextLayout("e\u0301x", {}, {600, 100}).StepCaret(0, true), 3u);
+}
+
+TEST(TextLayoutTest, OnlyATextWithRightToLeftLettersRunsFromTheRight) {
+  TextFormat format;
+  format.RightToLeft = true;
+  const auto startsOnTheLeft = [&](std::string_view text) {
+    const TextLayout layout(text, format, {400, 100});
+    return layout.CaretAt(0).X < layout.CaretAt(text.size() - 1).X &&
+           layout.CaretAt(0).X < layout.CaretAt(text.size()).X;
+  };
+  EXPECT_TRUE(startsOnTheLeft("Oops!"));
+  EXPECT_FALSE(startsOnTheLeft("OK \u05e9\u05dc\u05d5\u05dd!"));
 }
 
 }  // namespace
