@@ -181,7 +181,7 @@ class GameController : public engine::Component {
   void OnSettingClick();
   void HideUI();
   engine::Task<> ShowNoHeartPanel();
-  /// Opens a pop-up a moment later, so that the button that asked for it is seen to spring back.
+  /// Opens a pop-up a moment later, so that its button is seen to spring back. A second tap meanwhile opens nothing.
   engine::Task<> ShowPanelSoon(std::string key);
   /// Logs an event with the level's figures.
   void LogEvent(const std::string& name) const;
@@ -208,6 +208,7 @@ class GameController : public engine::Component {
   void InitGoldenCollection();
   void UpdateClock();
   engine::Task<> ShowPausePanel();
+  engine::Task<> OpenAfterPause(std::string key);
 
   std::unique_ptr<LevelParts> _parts;
   engine::Handle<UiCanvasScript> _canvasSc;
@@ -216,6 +217,7 @@ class GameController : public engine::Component {
   engine::ObjectRef _topCamera;
   engine::Handle<GuideManager> _guideMgr;
   engine::Handle<ToolTipManager> _toolTipMgr;
+  engine::Task<> _panelOpening;
   /// The time since the clock's last tick.
   float _tempTime = 0;
   bool _timeStart = false;
