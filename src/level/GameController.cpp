@@ -11,7 +11,7 @@
 #include "board/PuzzleResolver.h"
 #include "core/ScreenHelpers.h"
 #include "core/audio/BgmSource.h"
-#include "economy/hearts/BaseHeartManager.h"
+#include "economy/lives/BaseHeartManager.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/tasks/Waits.h"
@@ -23,9 +23,9 @@
 #include "level/play/LevelParts.h"
 #include "level_screens/guide/GuideManager.h"
 #include "level_screens/hud/UiCanvasScript.h"
-#include "level_screens/tools/ToolManager.h"
-#include "level_screens/tools/ToolTipManager.h"
-#include "settings/push/PushGuideDialog.h"
+#include "level_screens/ToolManager.h"
+#include "level_screens/hud/ToolTipManager.h"
+#include "settings/guides/PushGuideDialog.h"
 
 using namespace engine;
 

@@ -45,6 +45,7 @@ GoodViews GameController::GetShelfRoriv(int index, bool hasFront, bool hasBack, 
 
 void GameController::RemoveRoriv(GoodView good) {
   good->CanTouch = false;
+  good->IsComingForward = false;
   std::erase(FrontRoriv, good);
   std::erase(BackRoriv, good);
   std::erase(_parts->Tips.OnTipRoriv, good);

@@ -13,7 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "level/GoodScript.h"
-#include "level_screens/done/UnlockBasePanel.h"
+#include "level_screens/win/UnlockBasePanel.h"
 #include "level_screens/hud/UiCanvasScript.h"
 
 using namespace engine;

@@ -20,6 +20,8 @@ class GoodScript : public engine::Component {
   /// Whether the cover is on.
   bool IsSecret = false;
   bool CanTouch = false;
+  /// Its record is in the front row already, and the view is on its way there.
+  bool IsComingForward = false;
   GoodPtr Data;
   /// The shelf that the view stands on. During a move the record is ahead of it.
   int ShelfIndex = 0;

@@ -20,7 +20,7 @@
 #include "level/play/LevelEvents.h"
 #include "level/play/LevelParts.h"
 #include "level_screens/hud/UiCanvasScript.h"
-#include "level_screens/tools/ToolManager.h"
+#include "level_screens/ToolManager.h"
 
 using namespace engine;
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "board/GameData.h"
-#include "board/Lists.h"
 #include "core/audio/AudioEffects.h"
 #include "engine/tasks/Waits.h"
 #include "engine/tween/Tweens.h"
@@ -133,8 +132,9 @@ Task<> MatchFlow::MoveFront(GoodView good, float delay) {
   constexpr float SLIDE_SECONDS = 0.3f;
   std::erase(_game.BackRoriv, good);
   _game.AddFrontRoriv(good);
+  good->IsComingForward = true;
   // A match or a tool may take the good at any point of its way.
-  const auto isInPlay = [&] { return good && Lists::Contains(_game.FrontRoriv, good); };
+  const auto isInPlay = [&] { return good && good->IsComingForward; };
 
   co_await Seconds(delay + 0.1f);
   if (!isInPlay()) co_return;
@@ -144,6 +144,7 @@ Task<> MatchFlow::MoveFront(GoodView good, float delay) {
 
   co_await Seconds(SLIDE_SECONDS);
   if (!isInPlay()) co_return;
+  good->IsComingForward = false;
   good->CanTouch = true;
   good->SetShadow(true, false);
 }

@@ -1,0 +1,126 @@
+#include "drive/LevelPlayer.h"
+
+#include <algorithm>
+
+#include "backend/data/InventoryKeys.h"
+#include "backend/data/InventoryManager.h"
+#include "board/GameData.h"
+#include "core/Managers.h"
+#include "drive/Appearance.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Pointers.h"
+#include "level/GoodScript.h"
+#include "level/ShelfScript.h"
+#include "level/play/LevelParts.h"
+#include "level_screens/hud/ToolCell.h"
+
+using namespace engine;
+
+namespace drive {
+namespace {
+
+constexpr int FINGER = 0;
+constexpr int DRAG_FRAMES = 8;
+/// The finger holds a good this far below its centre.
+constexpr Vec3 GRIP(0, -0.7f, 0);
+/// Further out, a good on a belt is about to leave the screen.
+constexpr float REACH_X = 9.5f;
+/// Without a move for so long, `Autoplay` gives up. A belt has come round by then.
+constexpr double PATIENCE_SECONDS = 120;
+
+}  // namespace
+
+LevelPlayer::LevelPlayer(Driver& driver) : _driver(driver), _game(GameController::Current) {
+  if (!_game || !_game->Data) throw std::runtime_error("no level is being played");
+}
+
+bool LevelPlayer::IsAtRest(const GameController& game) {
+  if (game.Parts().Tools.IsChangingBoard()) return false;
+  const auto isSettled = [](const GoodView& good) { return !good->IsMoving() && !good->IsComingForward; };
+  return std::ranges::all_of(game.FrontRoriv, isSettled) &&
+         std::ranges::all_of(game.Shelfs, [](const auto& shelf) { return shelf.second->CanTouch; });
+}
+
+GoodView LevelPlayer::ViewAt(Place place) const {
+  return _game->FindRorivByData(_game->Data->TryGetGoodData(place.Shelf, GoodData::FRONT_LINE, place.Slot), true);
+}
+
+Vec2 LevelPlayer::ScreenPointOf(Place place) const {
+  return _game->MainCamera()->WorldToScreenPoint(_game->GetGoodPosition(place.Shelf, place.Slot, true) + GRIP);
+}
+
+bool LevelPlayer::IsInReach(Place place) const {
+  const Vec2 point = ScreenPointOf(place);
+  return std::abs(_game->GetGoodPosition(place.Shelf, place.Slot, true).x) < REACH_X &&
+         Rect{0, 0, Screen::Size().x, Screen::Size().y}.Contains(point) && !Pointers::HitTest(point);
+}
+
+void LevelPlayer::Move(Place from, Place to) {
+  if (!_game->Shelfs.contains(from.Shelf) || !_game->Shelfs.contains(to.Shelf)) throw std::runtime_error("no such shelf");
+  if (!ViewAt(from)) throw std::runtime_error("no good stands there");
+  if (!IsInReach(from)) throw std::runtime_error("the good is out of reach");
+  const Vec2 start = ScreenPointOf(from);
+  Vec2 finger = start;
+  Input::PressFinger(FINGER, finger);
+  _driver.Frame();
+  // Aimed anew in every frame, for the shelf may be moving.
+  for (int frame = 1; frame <= DRAG_FRAMES && _game; ++frame) {
+    finger = Lerp(start, ScreenPointOf(to), static_cast<float>(frame) / DRAG_FRAMES);
+    Input::MoveFinger(FINGER, finger);
+    _driver.Frame();
+  }
+  Input::ReleaseFinger(FINGER, finger);
+  _driver.Frame();
+}
+
+bool LevelPlayer::IsOver() const {
+  return !_game || _game->IsGmaOver() || (_game->IsGameFail() && !_game->Parts().End.IsStuck());
+}
+
+std::string LevelPlayer::Autoplay(int maxMoves) {
+  double idle = 0;
+  for (int moves = 0; moves < maxMoves && !IsOver() && idle < PATIENCE_SECONDS;) {
+    if (GameController::IsPanelShowing()) break;
+    if (_game->IsTimeStart() && IsAtRest(*_game) && TryMove()) {
+      ++moves;
+      idle = 0;
+    } else {
+      _driver.Frame();
+      idle += Driver::FRAME_SECONDS;
+    }
+  }
+  if (!IsOver()) return "playing";
+  return !_game || _game->IsGmaOver() ? "won" : "failed";
+}
+
+bool LevelPlayer::TryMove() {
+  if (_game->IsGameFail()) {
+    AnswerStuckTip();
+    return false;
+  }
+  const auto canTake = [&](Place place) {
+    return IsInReach(place) && _game->Parts().Touch.PickableAt(ScreenPointOf(place)) == ViewAt(place);
+  };
+  const auto canPut = [&](Place place) {
+    return IsInReach(place) && _game->Parts().Touch.TakesDrops(*_game->Shelfs.at(place.Shelf));
+  };
+  const std::optional<PlannedMove> move = _planner.Choose(*_game->Data, canTake, canPut);
+  if (move) Move(move->From, move->To);
+  return move.has_value();
+}
+
+// With a tool in stock the player is helped out. Without one the level is given up.
+void LevelPlayer::AnswerStuckTip() {
+  _driver.Wait(LevelTools::TOOL_INTERVAL);
+  if (!_game->Parts().End.IsStuck()) return;
+  const bool hasRefresh = _game->IsRefreshUnlock() && Managers::Inventory->GetAmount(InventoryKeys::REFRESH) > 0;
+  if (hasRefresh) {
+    _driver.Tap(TouchPointOf(*_game->GetRefreshBtn()->Object()));
+  } else {
+    _driver.Do("tap StuckTip/TipNode/BtnClose");
+  }
+}
+
+}  // namespace drive
