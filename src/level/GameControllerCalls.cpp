@@ -27,10 +27,10 @@ bool GameController::IsHintUnlock() const { return CurLevel + 1 >= ConfigManager
 bool GameController::IsMoreTimeUnlock() const { return CurLevel + 1 >= ConfigManager::TOOL_MORE_TIME_UNLOCK_LEVEL; }
 bool GameController::IsRefreshUnlock() const { return CurLevel + 1 >= ConfigManager::TOOL_REFRESH_UNLOCK_LEVEL; }
 
-Handle<ToolCell> GameController::GetHintBtn() const { return _canvasSc->toolHint; }
-Handle<ToolCell> GameController::GetRefreshBtn() const { return _canvasSc->toolRefresh; }
-Handle<ToolCell> GameController::GetMoreTimeBtn() const { return _canvasSc->toolMoreTime; }
-ObjectRef GameController::GetToolsNode() const { return _canvasSc->toolNode; }
+Handle<ToolCell> GameController::GetHintBtn() const { return _canvasSc->HintBtn(); }
+Handle<ToolCell> GameController::GetRefreshBtn() const { return _canvasSc->RefreshBtn(); }
+Handle<ToolCell> GameController::GetMoreTimeBtn() const { return _canvasSc->MoreTimeBtn(); }
+ObjectRef GameController::GetToolsNode() const { return _canvasSc->ToolsNode(); }
 void GameController::UpdateTools() { _canvasSc->UpdateTools(); }
 void GameController::HideUI() { _canvasSc->HideUI(); }
 

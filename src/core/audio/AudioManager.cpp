@@ -9,6 +9,7 @@
 #include "platform/services/Haptics.h"
 #include "ads/AdManager.h"
 #include "core/Managers.h"
+#include "level/GameController.h"
 
 using namespace engine;
 
@@ -56,8 +57,8 @@ void AudioManager::IsMusicOn(bool isOn) {
 
 void AudioManager::StopAudio() {
   BaseAudioManager::StopAudio();
-  if (ZezozUdozuDivovar::CurSceneType == SceneType::Game) {
-    // TODO(level): call StopSpecialAudios on GameController::Current, when there is one.
+  if (ZezozUdozuDivovar::CurSceneType == SceneType::Game && GameController::Current) {
+    GameController::Current->StopSpecialAudios();
   }
 }
 

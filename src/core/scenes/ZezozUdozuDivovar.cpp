@@ -131,8 +131,7 @@ bool ZezozUdozuDivovar::IsHomeSceneLoadFinish() {
 }
 
 bool ZezozUdozuDivovar::IsGameSceneLoadFinish() {
-  // TODO(level): GameController::Current exists and its GameCreator reports IsAllLoadFinished.
-  return Utils::IsInGameScene();
+  return GameController::Current && GameController::Current->GameCreator->IsAllLoadFinished;
 }
 
 std::string ZezozUdozuDivovar::GetScenePath(SceneType type) {

@@ -4,6 +4,7 @@
 #include "board/GameUtils.h"
 #include "core/ScreenHelpers.h"
 #include "engine/anim/Animation.h"
+#include "engine/render/Layers.h"
 #include "engine/tasks/Waits.h"
 #include "engine/tween/Tweens.h"
 #include "level/GoodScript.h"
