@@ -21,10 +21,10 @@
 #include "level/GoodCollection.h"
 #include "level/play/LevelEvents.h"
 #include "level/play/LevelParts.h"
-#include "level_screens/guide/GuideManager.h"
-#include "level_screens/hud/UiCanvasScript.h"
 #include "level_screens/ToolManager.h"
+#include "level_screens/guide/GuideManager.h"
 #include "level_screens/hud/ToolTipManager.h"
+#include "level_screens/hud/UiCanvasScript.h"
 #include "settings/guides/PushGuideDialog.h"
 
 using namespace engine;
@@ -91,7 +91,8 @@ void GameController::InitGuide() {
 }
 
 void GameController::InitToolTip() {
-  if (GameUtils::IsNeedToolGuide()) _toolTipMgr = SceneObject::Create("ToolTipManager", Object())->Add<ToolTipManager>();
+  if (GameUtils::IsNeedToolGuide())
+    _toolTipMgr = SceneObject::Create("ToolTipManager", Object())->Add<ToolTipManager>();
 }
 
 void GameController::OnLoadFinished() {

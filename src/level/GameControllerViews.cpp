@@ -78,7 +78,8 @@ void GameController::MoveGoodToShelf(GoodView good) {
   const bool changesShelf = good->ShelfIndex != good->Data->ShelfIndex;
   good->ShelfIndex = good->Data->ShelfIndex;
   // Asked now, for by the time the good lands its set has left the front row.
-  const char* sound = changesShelf && CanPreMatch(good->Type, good->ShelfIndex) ? AudioEffects::Drop : AudioEffects::Pick;
+  const char* sound =
+      changesShelf && CanPreMatch(good->Type, good->ShelfIndex) ? AudioEffects::Drop : AudioEffects::Pick;
 
   const ObjectRef object = good->Object();
   object->SetParent(Shelfs.at(good->ShelfIndex)->Object(), true);

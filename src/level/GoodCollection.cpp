@@ -13,8 +13,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "level/GoodScript.h"
-#include "level_screens/win/UnlockBasePanel.h"
 #include "level_screens/hud/UiCanvasScript.h"
+#include "level_screens/win/UnlockBasePanel.h"
 
 using namespace engine;
 

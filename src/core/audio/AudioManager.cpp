@@ -1,15 +1,15 @@
 #include "core/audio/AudioManager.h"
 
+#include "ads/AdManager.h"
+#include "core/Managers.h"
 #include "core/audio/AudioEffects.h"
 #include "core/audio/AudioPlayer.h"
 #include "core/audio/BgmSource.h"
 #include "core/scenes/ZezozUdozuDivovar.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Fields.h"
-#include "platform/services/Haptics.h"
-#include "ads/AdManager.h"
-#include "core/Managers.h"
 #include "level/GameController.h"
+#include "platform/services/Haptics.h"
 
 using namespace engine;
 

@@ -14,6 +14,8 @@
 #include "engine/base/ScopeGuard.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
+#include "level/GameController.h"
+#include "level/GameCreator.h"
 
 using namespace engine;
 

@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -27,7 +26,6 @@ float* NumberOf(SceneObject& object, Clip::Property property) {
     case Height: return &object.SizeDelta.y;
     case Alpha:
       if (auto* group = object.Peek<CanvasGroup>()) return &group->Alpha;
-      if (auto* sprite = object.Peek<SpriteRenderer>()) return &sprite->Color.A;
       if (auto* graphic = object.Peek<Graphic>()) return &graphic->Color.A;
       if (auto* sprite = object.Peek<SpriteRenderer>()) return &sprite->Color.A;
       return nullptr;

@@ -19,8 +19,8 @@
 #include "level/play/AdaptiveRates.h"
 #include "level/play/LevelEvents.h"
 #include "level/play/LevelParts.h"
-#include "level_screens/hud/UiCanvasScript.h"
 #include "level_screens/ToolManager.h"
+#include "level_screens/hud/UiCanvasScript.h"
 
 using namespace engine;
 

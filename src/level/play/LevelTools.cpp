@@ -200,7 +200,8 @@ Task<> LevelTools::FinishHint(GoodViews set) {
     for (const int shelf : changed) _game.Shelfs.at(shelf)->CanTouch = true;
   }
   for (const GoodView& good : set) {
-    if (good->ShelfIndex != NO_SHELF && !Lists::Contains(changed, good->ShelfIndex)) changed.push_back(good->ShelfIndex);
+    if (good->ShelfIndex != NO_SHELF && !Lists::Contains(changed, good->ShelfIndex))
+      changed.push_back(good->ShelfIndex);
   }
 
   const int combo = Parts().Combo.Raise();

@@ -37,6 +37,7 @@ Task<> SpecialRoriv::PlayGoldenBreak(GoodView good, bool isMatch) {
 
 void SpecialRoriv::PlayBreak(GoodView good, OBJ_POOL_TYPE effect) {
   constexpr float EFFECT_SECONDS = 2;
-  Creator().PlayEffect(effect, Utils::ConvertWorldPosToUIPos(good->Object()->Position(), Hud().PoolNode), EFFECT_SECONDS);
+  Creator().PlayEffect(effect, Utils::ConvertWorldPosToUIPos(good->Object()->Position(), Hud().PoolNode),
+                       EFFECT_SECONDS);
   good->SetSecret(false);
 }

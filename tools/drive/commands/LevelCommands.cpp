@@ -14,7 +14,8 @@ namespace drive {
 namespace {
 
 Json DescribeData(const GameData& board) {
-#define FIELD(name) {#name, board.name}
+#define FIELD(name) \
+  { #name, board.name }
   // clang-format off
   return {FIELD(FailCount), FIELD(NoTimeFailCount), FIELD(ReviveCount), FIELD(LeftTime), FIELD(TotalTime),
           FIELD(StarNum), FIELD(Duration), FIELD(AdBreakDuration), FIELD(ShowAdBreakCount), FIELD(LeftRoriv),
