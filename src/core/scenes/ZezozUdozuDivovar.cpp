@@ -133,6 +133,7 @@ bool ZezozUdozuDivovar::IsHomeSceneLoadFinish() {
 }
 
 bool ZezozUdozuDivovar::IsGameSceneLoadFinish() {
+  if (!GameController::Current) return Utils::IsInGameScene();  // TODO(level): goes with the bare scene.
   return GameController::Current && GameController::Current->GameCreator->IsAllLoadFinished;
 }
 
