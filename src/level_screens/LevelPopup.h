@@ -26,7 +26,11 @@ class LevelPopup : public engine::Component {
   bool Choose();
   /// Plays a rewarded ad with the dialog locked. True stands as the choice; after false the buttons work again.
   engine::Task<bool> ChooseAd(std::string placement);
+  /// Opens the small shop on top, for a player who lacks coins. The dialog waits, locked, until it has closed.
+  engine::Task<> ShowShop(std::string route);
   void ClosePanel();
+  /// Closes the dialog as its choice.
+  void OnCloseClick();
   /// Opens the next pop-up after `delay`, and closes this one when the two have shown together for `overlap`.
   engine::Task<> HandOver(std::string key, float delay, float overlap);
   /// Keeps a way out unseen and dead for a moment, so that the offer is read first.

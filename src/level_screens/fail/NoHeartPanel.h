@@ -18,10 +18,9 @@ class NoHeartPanel : public LevelPopup {
   void UpdateRecoverTime(const std::string& timeStr);
   engine::Task<> OnRvBtnClick();
   void OnCoinBtnClick();
-  engine::Task<> ShowBuyCoinPanel();
   void PlayLevel();
   engine::Task<> OnColseBtnClick();
   void BackToHome();
 
-  ButtonRef _rvBtn, _coinBtn, _colseBtn;
+  ButtonRef _colseBtn;
 };

@@ -36,5 +36,5 @@ class ToolCell : public engine::Component {
   engine::Task<> ShowCollectEffect();
   engine::Task<> ToolAddAnims(int number);
 
-  engine::ObjectRef _count, _ad, _icon, _locked, _increments;
+  engine::ObjectRef _count, _ad, _locked, _increments;
 };

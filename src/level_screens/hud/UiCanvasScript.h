@@ -15,6 +15,7 @@ class Text;
 }  // namespace engine
 
 class GameController;
+class GameObjPool;
 class ShelfScript;
 class StuckToolTip;
 class ToolCell;
@@ -109,6 +110,7 @@ class UiCanvasScript : public engine::Component {
   engine::Task<> CountClockUp(std::string effectKey);
   engine::Tween IncreaseTimeTo(int num, float duration, Action callback = {});
   engine::Tween IncreaseRorivTo(int num, float duration, Action callback = {});
+  engine::Handle<GameObjPool> StarPool() const;
   void FlyMatchStar(engine::ObjectRef star, engine::Vec3 start, float duration, int worth);
   engine::Task<> FlyOneTimeStar(int index, int worth, bool isLast);
   void LandStars(int count);
@@ -134,9 +136,8 @@ class UiCanvasScript : public engine::Component {
   engine::Handle<GameController> _game;
 
   engine::Tween _numTween, _rorivTween, _comboFade;
-  /// What a count-up shows just now.
+  /// What the count-up of the clock shows just now.
   int _lastTime = 0;
-  int _lastRorivCount = 0;
   /// Earned, and not yet in `GameData::StarNum`.
   int _starsInFlight = 0;
   bool _isIceNodeShowing = false;

@@ -22,7 +22,6 @@ class UnlockBasePanel : public UnlockPanel {
   engine::Task<> PlayStage1Anim();
   engine::Task<> PlayStage1WordAnim();
   engine::Task<> PlayStage2Anim();
-  void PlayStage2WordAnim();
   void OfferFinish(engine::ObjectRef stageButton);
   void GoFinish();
 

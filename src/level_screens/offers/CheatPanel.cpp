@@ -1,0 +1,3 @@
+#include "level_screens/offers/CheatPanel.h"
+
+ENGINE_COMPONENT(CheatPanel);
