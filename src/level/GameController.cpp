@@ -122,6 +122,7 @@ Task<> GameController::TryShowPushAndBoosterPanel() {
 
   BoosterAnimFinishEvent();
   tools.NeedShowBoosterAnim = true;
+  tools.NeedShowBoosterPanel = true;
   _timeStart = true;
   InitGoldenCollection();
 }
