@@ -10,6 +10,7 @@
 #include "board/RemoteConfigKeys.h"
 #include "core/Managers.h"
 #include "economy/lives/BaseHeartManager.h"
+#include "economy/lives/BaseHeartManager.h"
 #include "level_screens/ToolManager.h"
 
 namespace {

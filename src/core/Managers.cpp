@@ -29,6 +29,8 @@
 #include "core/updates/UpdateManager.h"
 #include "core/utils/Utils.h"
 #include "level_screens/ToolManager.h"
+#include "economy/lives/BaseHeartManager.h"
+#include "economy/store/IapManager.h"
 #include "platform/Application.h"
 
 using namespace engine;
@@ -92,8 +94,8 @@ void Managers::LoadProjectManagers() {
   SyncData->PrimaryKey = "lv";
   Deeplink->Handler = std::make_unique<DeeplinkHandler>();
 
-  // TODO(economy): Iap = Instance->Add<IapManager>();
-  // TODO(economy): Heart = Instance->Add<BaseHeartManager>();
+  Iap = Instance->Add<IapManager>();
+  Heart = Instance->Add<BaseHeartManager>();
 
   ToolMgr = Instance->Add<ToolManager>();
 

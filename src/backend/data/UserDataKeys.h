@@ -60,6 +60,7 @@ class UserDataKeys {
   static constexpr const char* ACCOUNT_INFO = "ACCOUNT";
   static constexpr const char* ACCOUNT_FACEBOOK_AVATAR = "ACCOUNT_FB_AVATAR";
   static constexpr const char* TotalPurchaseRevenue = "totalPurchaseRevenue";
+  static constexpr const char* OwedProducts = "owedProducts";
   static constexpr const char* RedeemedTokens = "redeems";
   static constexpr const char* PUSH_PERMISSION_REQUEST_COUNT = "permissionRequestCount";
   static constexpr const char* PUSH_AUTH_STATUS = "pushSt";

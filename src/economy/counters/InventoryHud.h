@@ -15,7 +15,7 @@ class InventoryHud : public ItemCounter {
   engine::Task<> SetBackground(std::string key) { return ShowWhenLoaded(_bg, std::move(key)); }
   void SetBackground(engine::SpriteRef sprite);
   void SetBackgroundColor(engine::Color color);
-  void SetPadding(int left, int right, int top, int bottom);
+  void SetPadding(float left, float right, float top, float bottom);
 
   void PlayShakeAnimation();
   void FadeIn(float duration) { FadeTo(1, duration); }

@@ -1,0 +1,17 @@
+#include "economy/counters/CoinHud.h"
+
+ENGINE_COMPONENT(CoinHud);
+
+void CoinHud::SetUpHook() {
+  Current = this;
+  Tovu_CoinHud::SetUpHook();
+}
+
+void CoinHud::TrySetAutoUpdate(bool autoUpdate) {
+  if (Current) Current->SetAutoUpdate(autoUpdate);
+}
+
+void CoinHud::SetAutoUpdate(bool isAuto) {
+  AutoUpdate = isAuto;
+  if (isAuto) CountToStoredAmount();
+}
