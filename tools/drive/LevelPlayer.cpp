@@ -2,14 +2,19 @@
 
 #include <algorithm>
 
+#include "backend/data/BaseSyncDataManager.h"
 #include "backend/data/InventoryKeys.h"
 #include "backend/data/InventoryManager.h"
+#include "backend/data/UserDataKeys.h"
 #include "board/GameData.h"
 #include "core/Managers.h"
+#include "core/scenes/ZezozUdozuDivovar.h"
 #include "drive/Appearance.h"
+#include "drive/GameState.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Pointers.h"
 #include "level/GoodScript.h"
 #include "level/ShelfScript.h"
@@ -31,6 +36,16 @@ constexpr float REACH_X = 9.5f;
 constexpr double PATIENCE_SECONDS = 120;
 
 }  // namespace
+
+void EnterLevel(Driver& driver, int level, const std::function<void(GameData&)>& prepare) {
+  if (!driver.IsStarted()) driver.Start();
+  driver.RunUntil(IsSceneUp);
+  Managers::SyncData->SetInt(SyncUserDataKeys::LEVEL, level - 1);
+  ZezozUdozuDivovar::EnterGameScene();
+  driver.RunUntil(Scene::IsLoading);
+  if (prepare) prepare(*GameData::Current());
+  driver.RunUntil(IsSceneUp);
+}
 
 LevelPlayer::LevelPlayer(Driver& driver) : _driver(driver), _game(GameController::Current) {
   if (!_game || !_game->Data) throw std::runtime_error("no level is being played");
@@ -101,15 +116,19 @@ bool LevelPlayer::TryMove() {
     AnswerStuckTip();
     return false;
   }
+  const std::optional<PlannedMove> move = NextMove();
+  if (move) Move(move->From, move->To);
+  return move.has_value();
+}
+
+std::optional<PlannedMove> LevelPlayer::NextMove() {
   const auto canTake = [&](Place place) {
     return IsInReach(place) && _game->Parts().Touch.PickableAt(ScreenPointOf(place)) == ViewAt(place);
   };
   const auto canPut = [&](Place place) {
     return IsInReach(place) && _game->Parts().Touch.TakesDrops(*_game->Shelfs.at(place.Shelf));
   };
-  const std::optional<PlannedMove> move = _planner.Choose(*_game->Data, canTake, canPut);
-  if (move) Move(move->From, move->To);
-  return move.has_value();
+  return _planner.Choose(*_game->Data, canTake, canPut);
 }
 
 // With a tool in stock the player is helped out. Without one the level is given up.

@@ -8,6 +8,9 @@
 
 namespace drive {
 
+/// Enters the level of that number, and waits until it is uncovered. `prepare` may change the board before it is shown.
+void EnterLevel(Driver& driver, int level, const std::function<void(GameData&)>& prepare = {});
+
 /// Plays the level on screen as a player would: by dragging goods.
 class LevelPlayer {
  public:
@@ -21,10 +24,13 @@ class LevelPlayer {
   void Move(Place from, Place to);
   /// Plays until the level ends, or for so many moves. Answers "won", "failed" or "playing".
   std::string Autoplay(int maxMoves);
+  /// The move that `Autoplay` would make now.
+  std::optional<PlannedMove> NextMove();
+  /// Where a finger holds the good of that slot.
+  engine::Vec2 ScreenPointOf(Place place) const;
 
  private:
   GoodView ViewAt(Place place) const;
-  engine::Vec2 ScreenPointOf(Place place) const;
   /// Whether the place is on the screen and clear of the HUD.
   bool IsInReach(Place place) const;
   bool IsOver() const;

@@ -133,7 +133,6 @@ bool ZezozUdozuDivovar::IsHomeSceneLoadFinish() {
 }
 
 bool ZezozUdozuDivovar::IsGameSceneLoadFinish() {
-  if (!GameController::Current) return Utils::IsInGameScene();  // TODO(level): goes with the bare scene.
   return GameController::Current && GameController::Current->GameCreator->IsAllLoadFinished;
 }
 

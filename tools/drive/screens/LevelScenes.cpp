@@ -1,0 +1,29 @@
+// The level scene, and one level of each kind.
+
+#include "board/GameData.h"
+#include "drive/LevelPlayer.h"
+#include "drive/ScreenEntry.h"
+
+namespace drive {
+namespace {
+
+/// Shows the level a few moves in.
+auto Played(int level, int moves, std::function<void(GameData&)> prepare = {}) {
+  return [=](Driver& driver) {
+    EnterLevel(driver, level, prepare);
+    driver.Do("ready");
+    LevelPlayer(driver).Autoplay(moves);
+  };
+}
+
+const ScreenEntry PLAIN("GameScene", Played(9, 0));
+const ScreenEntry GOLDEN("GoldenLevel", Played(23, 4));
+const ScreenEntry SECRET("SecretLevel", Played(32, 0));
+const ScreenEntry SOLD_OUT("SoldOutLevel", Played(19, 36));
+const ScreenEntry SINGLE("SingleShelfLevel", Played(28, 0));
+const ScreenEntry BELT("BeltLevel", Played(24, 0));
+const ScreenEntry LIFT("LiftLevel", Played(44, 0));
+const ScreenEntry LOCKED("LockedShelfLevel", Played(9, 4, [](GameData& board) { board.LockList = {1, 4}; }));
+
+}  // namespace
+}  // namespace drive
