@@ -116,6 +116,7 @@ void UiCanvasScript::MaskHudBtn() { _hud->Find("Buttons/Setting")->SetActive(fal
 
 void UiCanvasScript::HideUI() {
   LandAllStars();
+  _stuck->OnClose();
   for (const ObjectRef& part : {_rorivCollection, _hud, _comboProgress->Object()}) {
     tween::Fade(part->GetOrAdd<CanvasGroup>(), 0, 0.5f);
   }
