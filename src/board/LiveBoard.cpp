@@ -9,6 +9,7 @@
 #include "board/PuzzleStore.h"
 #include "board/RemoteConfigKeys.h"
 #include "core/Managers.h"
+#include "home/events/streak/HomeEventStreak.h"
 #include "platform/RandomSource.h"
 #include "platform/WallClock.h"
 
@@ -30,7 +31,7 @@ BoardContext BoardContext::Current() {
       .IsAdjustOpen = Managers::CloudServices->GetIntRemoteConfig(RemoteConfigKeys::OPEN_PUZZLE_ADJUST) > 0,
       .PuzzleDiffRate = player.PuzzleDiffRate(),
       .PuzzleTimeRate = player.PuzzleTimeRate(),
-      // TODO(home): .StreakState = HomeEventStreak::GetStreakState(),
+      .StreakState = HomeEventStreak::GetStreakState(),
       .UnixTime = platform::Clock().UnixSeconds(),
       .Seed = BoardRandom::NewSeed(),
   };

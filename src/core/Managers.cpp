@@ -28,9 +28,11 @@
 #include "core/updates/StoreUpdateManager.h"
 #include "core/updates/UpdateManager.h"
 #include "core/utils/Utils.h"
-#include "level_screens/ToolManager.h"
 #include "economy/lives/BaseHeartManager.h"
 #include "economy/store/IapManager.h"
+#include "home/daily_checkin/DailyCheckInManager.h"
+#include "home/daily_checkin/ZovevOvaviZozurazIrudorar.h"
+#include "level_screens/ToolManager.h"
 #include "platform/Application.h"
 
 using namespace engine;
@@ -93,6 +95,7 @@ void Managers::LoadProjectManagers() {
   Ads->SetAdDelegate(std::make_unique<AdDelegate>());
   SyncData->PrimaryKey = "lv";
   Deeplink->Handler = std::make_unique<DeeplinkHandler>();
+  DailyCheckInManager::IsOpen = ZovevOvaviZozurazIrudorar::IsDailyCheckInCanOpen();
 
   Iap = Instance->Add<IapManager>();
   Heart = Instance->Add<BaseHeartManager>();

@@ -8,6 +8,7 @@ void ProjectConstants::Load() {
   const std::pair<const char*, std::string*> settings[] = {{platform::SettingsStore::SERVER, &SERVER_BASE_URL},
                                                            {"privacy_url", &PRIVACY_URL},
                                                            {"terms_url", &TERMS_URL},
+                                                           {"share_url", &SHARE_URL},
                                                            {"attribution_app_token", &ATTRIBUTION_APP_TOKEN},
                                                            {"feedback_api_key", &FEEDBACK_API_KEY},
                                                            {"apple_id", &APPLE_ID},

@@ -12,6 +12,7 @@ class ProjectConstants {
   static inline std::string SERVER_BASE_URL = "https://game.zandorell.example/api/";
   static inline std::string PRIVACY_URL = "https://zandorell.example/privacy";
   static inline std::string TERMS_URL = "https://zandorell.example/terms";
+  static inline std::string SHARE_URL = "https://zandorell.example/";
   static inline std::string ATTRIBUTION_APP_TOKEN = "z4nd0r3ll0k7";
   static inline std::string FEEDBACK_API_KEY = "5d1c0a7e93b2f468";
   static inline std::string APPLE_ID = "1000000001";

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -68,7 +67,7 @@ class HomeController : public engine::Component {
 
   bool _isInit = false;
   engine::Handle<HomeUICanvas> _homeUI;
-  /// Runs alone, before the others.
+  /// Runs alone, before the others. Absent while it is closed.
   EventRef _goldenEvent;
   std::vector<EventRef> _activeEvents;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 
 namespace Tovu {
 class NavigationBar;
@@ -27,7 +28,7 @@ class HomeUICanvas : public engine::Component {
 
   void OnClickNavigationCell(int index);
   /// Moves the pages and their divider to where `CurPage` wants them.
-  void SlidePages(float seconds);
+  engine::Tween SlidePages();
 
   engine::Handle<Tovu::NavigationBar> _navigationBar;
   engine::ObjectRef _clickMaskNode;
@@ -35,4 +36,5 @@ class HomeUICanvas : public engine::Component {
   engine::ObjectRef _shopPage;
   engine::ObjectRef _line;
   float _screenWidth = 0;
+  engine::Tween _slide;
 };

@@ -11,6 +11,7 @@
 #include "backend/data/InventoryManager.h"
 #include "core/Managers.h"
 #include "core/utils/TimeUtils.h"
+#include "home/daily_checkin/DailyCheckInManager.h"
 #include "platform/Preferences.h"
 
 namespace {
@@ -66,7 +67,7 @@ void UserDataManager::ResetAfterSignOut() {
   // clang-format on
   SetInt(Keys::InfiniteHeartEndTime, 0);
   platform::Prefs().Save();
-  // TODO(home): call DailyCheckInManager::Instance().ClearData().
+  DailyCheckInManager::Instance().ClearData();
 }
 
 int UserDataManager::CurrentPuzzleIndex() const { return Managers::SyncData->GetInt(SyncUserDataKeys::LEVEL); }

@@ -14,6 +14,7 @@
 #include "engine/base/ScopeGuard.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
+#include "home/HomeController.h"
 #include "level/GameController.h"
 #include "level/GameCreator.h"
 
@@ -127,10 +128,7 @@ Task<> ZezozUdozuDivovar::ShowLoadError(ObjectRef canvas) {
   co_await dialog->GetResult();
 }
 
-bool ZezozUdozuDivovar::IsHomeSceneLoadFinish() {
-  // TODO(home): HomeController::Current exists and its IsInit is true.
-  return Scene::Current() && Scene::Current()->Name == "HomeScene";
-}
+bool ZezozUdozuDivovar::IsHomeSceneLoadFinish() { return HomeController::Current && HomeController::Current->IsInit(); }
 
 bool ZezozUdozuDivovar::IsGameSceneLoadFinish() {
   return GameController::Current && GameController::Current->GameCreator->IsAllLoadFinished;

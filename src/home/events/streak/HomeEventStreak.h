@@ -71,6 +71,7 @@ class HomeEventStreak : public IHomeEventBase {
  private:
   void Init() override;
   void OnClickBtn() { ShowPanel(false, {}, false); }
+  void OnClosePanel() { IsFinish = true; }
 
   engine::Routine RefreshEverySecond();
   engine::Task<> CheckNeedPopup();
