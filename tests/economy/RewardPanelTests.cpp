@@ -26,7 +26,8 @@ class RewardTest : public EconomyTest {
 TEST_F(RewardTest, ARewardIsGrantedAtOnceAndCountedWhenItLands) {
   Do("sync coin 10\nsync hint 0");
   BootHome();
-  RewardPanel::ShowRewards({{RewardType::Coin, 50}, {RewardType::Heart, 2}, {RewardType::ToolHint, 3}}, "Test", false, false);
+  RewardPanel::ShowRewards({{RewardType::Coin, 50}, {RewardType::Heart, 2}, {RewardType::ToolHint, 3}}, "Test", false,
+                           false);
   EXPECT_EQ(Amount("coin"), 60);
   EXPECT_EQ(Amount("hint"), 3);
 
@@ -39,7 +40,7 @@ TEST_F(RewardTest, ARewardIsGrantedAtOnceAndCountedWhenItLands) {
   EXPECT_EQ(CoinHud::Current->CurrentNumber(), 10);
   EXPECT_EQ(HeartHud::Current->CurrentNumber(), 5);
 
-  Do("tap 375 100\ntap 375 100\nwait 0.65");
+  Do("tap 375 100\ntap 375 100\nwait 0.8");
   EXPECT_EQ(Scene::FindAll<FlyCoin>().size(), 8);
   Do("gone @RewardPanel");
   EXPECT_EQ(collected, 1);
