@@ -37,7 +37,9 @@ class Census {
     std::vector<ObjectRef> found = ActiveObjects();
     std::erase_if(found, [&](const ObjectRef& object) {
       const ObjectRef parent = object->Parent();
-      if (Knows(object) || (parent && !Knows(parent)) || object == engine::Scene::Current()) return true;
+      if (Knows(object) || object == engine::Scene::Current()) return true;
+      // Of a new scene, only the panels count.
+      if (parent && !Knows(parent)) return !IsPanel(*object);
       const bool onCanvas = HasComponent(parent ? *parent : *object, "Canvas");
       return !onCanvas && !IsPanel(*object) && !HasComponent(*object, screenName);
     });
