@@ -22,6 +22,14 @@ using namespace engine;
 namespace {
 
 constexpr int TAP_VIBRATION = 5;
+constexpr float DOUBLE_TAP_SECONDS = 0.3f;
+
+/// A pop-up that has just come up under the finger must not take the second tap meant for the one before.
+Task<> IgnoreSecondTap(ObjectRef popup) {
+  ChoiceLock::Take(popup);
+  co_await Seconds(DOUBLE_TAP_SECONDS);
+  ChoiceLock::Release(popup);
+}
 
 }  // namespace
 
@@ -51,7 +59,8 @@ void LevelPopup::OnCloseClick() {
 
 Task<> LevelPopup::HandOver(std::string key, float delay, float overlap) {
   if (delay > 0) co_await Seconds(delay);
-  co_await GameUtils::ShowPanel(key, Object()->Parent());
+  const ObjectRef next = co_await GameUtils::ShowPanel(key, Object()->Parent());
+  IgnoreSecondTap(next);
   co_await Seconds(overlap);
   ClosePanel();
 }

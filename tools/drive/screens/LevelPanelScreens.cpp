@@ -3,8 +3,8 @@
 #include "backend/data/UserDataManager.h"
 #include "board/GameData.h"
 #include "core/ScreenHelpers.h"
-#include "core/scenes/ZezozUdozuDivovar.h"
 #include "drive/GameState.h"
+#include "drive/LevelPlayer.h"
 #include "drive/ScreenEntry.h"
 #include "home/events/streak/HomeEventStreak.h"
 #include "level/GameController.h"
@@ -17,12 +17,15 @@ namespace {
 
 using Keys = ResourceUtils;
 
+/// In place of the first level, whose tutorial would be in the way.
+constexpr int SAMPLE_LEVEL = 12;
 constexpr int SAMPLE_STARS = 36;
 
 /// Enters the level scene, unless the player is in it, and gives its board something to lose.
-engine::Handle<GameController> EnterLevel(Driver& driver) {
-  if (!GameController::Current) ZezozUdozuDivovar::EnterGameScene();
-  driver.RunUntil([] { return GameController::Current && IsReady(); });
+engine::Handle<GameController> SampleLevel(Driver& driver) {
+  const int level = Managers::UserData->GetEnterClassicCount();
+  if (!GameController::Current || level == 1) EnterLevel(driver, level == 1 ? SAMPLE_LEVEL : level);
+  driver.RunUntil(IsReady);
   const auto game = GameController::Current;
   game->Data->StarNum = SAMPLE_STARS;
   game->Data->CurGoldenCollectCount = 3;
@@ -32,14 +35,15 @@ engine::Handle<GameController> EnterLevel(Driver& driver) {
 /// A panel that needs nothing but a level under it.
 auto InLevel(const char* key) {
   return [key](Driver& driver) {
-    EnterLevel(driver);
+    SampleLevel(driver);
     ShowTemplate(key);
   };
 }
 
 auto WithStreak(const char* key) {
   return [key](Driver& driver) {
-    EnterLevel(driver);
+    SampleLevel(driver);
+    driver.Do("remote booster_open_level 0");
     Managers::UserData->SetBoosterLevel(2);
     ShowTemplate(key);
   };
@@ -47,8 +51,7 @@ auto WithStreak(const char* key) {
 
 /// The level-complete panel, `seconds` into its show.
 void ShowDone(Driver& driver, StreakRewardParams streak, double seconds) {
-  EnterLevel(driver)->HideUI();
-  Managers::UserData->SetCurrentPuzzleIndex(std::max(Managers::UserData->CurrentPuzzleIndex(), 2));
+  SampleLevel(driver)->HideUI();
   Managers::UserData->SetGameGetStarCount(SAMPLE_STARS);
   HomeEventStreak::RecordLastRewardParams = streak;
   ShowTemplate(Keys::DONE_PANEL);
@@ -56,15 +59,15 @@ void ShowDone(Driver& driver, StreakRewardParams streak, double seconds) {
 }
 
 engine::Handle<UnlockBasePanel> ShowUnlock(Driver& driver, const char* key) {
-  EnterLevel(driver);
+  SampleLevel(driver);
   return ShowTemplate(key)->Get<UnlockBasePanel>();
 }
 
-const ScreenEntry STUCK("StuckToolTip", [](Driver& driver) { EnterLevel(driver)->UIScript()->ShowStuckTip({}, {}); });
+const ScreenEntry STUCK("StuckToolTip", [](Driver& driver) { SampleLevel(driver)->UIScript()->ShowStuckTip({}, {}); });
 const ScreenEntry SOLD_OUT("SpecialLevelNotice",
-                           [](Driver& driver) { EnterLevel(driver)->UIScript()->ShowSoldOutTip(); });
+                           [](Driver& driver) { SampleLevel(driver)->UIScript()->ShowSoldOutTip(); });
 const ScreenEntry FEATURE("FeatureGuide", [](Driver& driver) {
-  EnterLevel(driver);
+  SampleLevel(driver);
   const auto guide = ShowTemplate(Keys::FEATURE_GUIDE)->Get<FeatureGuide>();
   guide->SetContentLocal("Guide-Secret-Desc");
   guide->FadeIn();
