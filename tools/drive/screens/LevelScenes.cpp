@@ -17,9 +17,9 @@ auto Played(int level, int moves, std::function<void(GameData&)> prepare = {}) {
 }
 
 const ScreenEntry PLAIN("GameScene", Played(9, 0));
-const ScreenEntry GOLDEN("GoldenLevel", Played(23, 4));
-const ScreenEntry SECRET("SecretLevel", Played(32, 0));
-const ScreenEntry SOLD_OUT("SoldOutLevel", Played(19, 36));
+const ScreenEntry GOLDEN("GoldenLevel", Played(22, 2));
+const ScreenEntry SECRET("SecretLevel", Played(33, 12));
+const ScreenEntry SOLD_OUT("SoldOutLevel", Played(19, 16));
 const ScreenEntry SINGLE("SingleShelfLevel", Played(28, 0));
 const ScreenEntry BELT("BeltLevel", Played(24, 0));
 const ScreenEntry LIFT("LiftLevel", Played(44, 0));

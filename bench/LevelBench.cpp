@@ -1,0 +1,68 @@
+// The real game on a full board, while goods are dragged and sets clear.
+
+#include "bench/Bench.h"
+#include "drive/LevelPlayer.h"
+#include "engine/input/Input.h"
+
+namespace bench {
+namespace {
+
+constexpr int FIFTEEN_SHELF_LEVEL = 83;
+constexpr int FRAMES_PER_DRAG = 30;
+constexpr int FRAMES = 24 * FRAMES_PER_DRAG;
+
+/// Drags one good after another, a frame at a time.
+class Finger {
+ public:
+  explicit Finger(drive::Driver& driver) : _player(driver) {}
+
+  /// Thinking is not part of the frame's cost.
+  bool IsAboutToThink() const { return _frame == 0; }
+
+  void Step() {
+    if (_frame == 0) {
+      const auto move = _player.NextMove();
+      if (!move) return;
+      _from = _player.ScreenPointOf(move->From);
+      _to = _player.ScreenPointOf(move->To);
+      engine::Input::PressFinger(0, _from);
+    } else if (_frame < FRAMES_PER_DRAG) {
+      engine::Input::MoveFinger(0, engine::Lerp(_from, _to, static_cast<float>(_frame) / (FRAMES_PER_DRAG - 1)));
+    } else {
+      engine::Input::ReleaseFinger(0, _to);
+    }
+    _frame = (_frame + 1) % (FRAMES_PER_DRAG + 1);
+  }
+
+ private:
+  drive::LevelPlayer _player;
+  int _frame = 0;
+  engine::Vec2 _from{0}, _to{0};
+};
+
+void DragAndMatch(benchmark::State& state) {
+  drive::Driver driver{drive::Options{}};
+  driver.Do(fmt::format("sync lv {}", FIFTEEN_SHELF_LEVEL - 1));
+  drive::EnterLevel(driver, FIFTEEN_SHELF_LEVEL);
+  driver.Do("ready");
+  driver.Wait(2);
+
+  Finger finger(driver);
+  finger.Step();
+  MeasureFrames(state, {.TimesFloor = 1.5, .DrawCalls = 25}, [&] {
+    if (!finger.IsAboutToThink()) return finger.Step();
+    state.PauseTiming();
+    finger.Step();
+    state.ResumeTiming();
+  });
+}
+
+// A fixed number of frames, since the game starts only once in a process.
+BENCHMARK(DragAndMatch)
+    ->Name("a full level, dragging and matching")
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(FRAMES);
+
+}  // namespace
+}  // namespace bench
