@@ -105,10 +105,7 @@ void GameController::OnLoadFinished() {
 }
 
 Task<> GameController::TryShowPushAndBoosterPanel() {
-  if (PushGuideDialog::IsPushGuideDialogShouldShow() && Managers::UserData->FinishPuzzleCountToday() > 0) {
-    const auto dialog = co_await PushGuideDialog::Show(_canvas);
-    co_await Until([&] { return !dialog; });
-  }
+  // TODO(settings): the notification guide, when it is due and a level was won today.
 
   ToolManager& tools = *Managers::ToolMgr;
   if (tools.IsBoosterEnable() && tools.NeedShowBoosterAnim) {

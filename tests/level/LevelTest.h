@@ -29,5 +29,7 @@ class LevelTest : public GameTest {
 
   /// Lets the board come to rest. Each record must then have one view, in its slot, and there must be no other view.
   void ExpectViewsMatchBoard();
+  /// An ad after a win would wait to be closed.
+  void SetUp() override { Do("standin ads no-fill"); }
   void TearDown() override { EXPECT_THAT(Problems(), testing::IsEmpty()); }
 };

@@ -66,7 +66,11 @@ TEST_F(LevelTest, AGoodLetGoBehindAPanelReturnsToItsSlot) {
 
 TEST_F(LevelTest, ALockedShelfRefusesTouchesUntilFourMatchesHaveOpenedIt) {
   Play({"55.", "11.", "22.", "33.", "44.", "123", "45."}, [](GameData& board) { board.LockList = {0}; });
-  Do("move 0 0 6 2\nready\nmove 6 1 0 2\nready");
+  // Above the lock's button.
+  const Vec2 up(0, 70);
+  Driver().Drag(PointOf(0, 0) + up, PointOf(6, 2), 0.2);
+  Driver().Drag(PointOf(6, 1), PointOf(0, 2), 0.2);
+  Do("ready");
   EXPECT_EQ(Front(0), "55.");
   Do("move 5 0 1 2\nmove 5 1 2 2\nmove 5 2 3 2\nwait 1");
   EXPECT_EQ(Text("Shelf_block/Canvas/Button/Text"), "1");

@@ -6,6 +6,7 @@
 #include "drive/Command.h"
 #include "drive/GameState.h"
 #include "drive/LevelPlayer.h"
+#include "engine/base/Time.h"
 #include "level/GameController.h"
 #include "level/ShelfScript.h"
 #include "level/play/LevelParts.h"
@@ -39,7 +40,8 @@ Place ReadPlace(Arguments& in) { return {in.Integer(), in.Integer()}; }
 
 const ReadyCheck LEVEL_TAKES_TOUCHES([] {
   const auto game = GameController::Current;
-  if (!game || GameController::IsPanelShowing()) return true;
+  const bool isAdShowing = engine::Time::Scale == 0;
+  if (!game || GameController::IsPanelShowing() || isAdShowing) return true;
   // A level that has ended is on its way to a panel or to the next level.
   if (game->IsGmaOver() || (game->IsGameFail() && !game->Parts().End.IsStuck())) return false;
   return game->IsTimeStart() && LevelPlayer::IsAtRest(*game);

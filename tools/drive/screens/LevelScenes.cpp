@@ -17,13 +17,19 @@ auto Played(int level, int moves, std::function<void(GameData&)> prepare = {}) {
 }
 
 const ScreenEntry PLAIN("GameScene", Played(9, 0));
-const ScreenEntry GOLDEN("GoldenLevel", Played(22, 2));
-const ScreenEntry SECRET("SecretLevel", Played(33, 12));
+const ScreenEntry GOLDEN("GoldenLevel", Played(22, 0));
+const ScreenEntry SECRET("SecretLevel", Played(31, 1));
 const ScreenEntry SOLD_OUT("SoldOutLevel", Played(19, 16));
 const ScreenEntry SINGLE("SingleShelfLevel", Played(28, 0));
 const ScreenEntry BELT("BeltLevel", Played(24, 0));
 const ScreenEntry LIFT("LiftLevel", Played(44, 0));
 const ScreenEntry LOCKED("LockedShelfLevel", Played(9, 4, [](GameData& board) { board.LockList = {1, 4}; }));
+
+const ScreenEntry BOOSTERS("StartBoosters", [](Driver& driver) {
+  Played(23, 0)(driver);
+  GameController::Current->PlayBoosterRocketAnim(4, false, false);
+  GameController::Current->PlayBoosterClockAnim(20, false, false);
+});
 
 }  // namespace
 }  // namespace drive
