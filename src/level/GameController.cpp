@@ -68,7 +68,7 @@ void GameController::OnStart() {
   GameCreator->InitLoadFinishEvent.Add(this, &GameController::OnLoadFinished);
   if (CurLevel == 0) _canvasSc->MaskHudBtn();
   _parts->Ads.InitAdBreak();
-  // TODO(home): RecordStreakOpen = HomeEventStreak::IsOpen();
+  RecordStreakOpen = HomeEventStreak::IsOpen();
   user.SetPlayCurrentLevelCount(user.PlayCurrentLevelCount() + 1);
   Managers::Ads->ShowBanner();
   LogEvent("Game_enter");

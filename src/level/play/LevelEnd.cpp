@@ -61,7 +61,7 @@ bool LevelEnd::HasSetWaiting() const {
 void LevelEnd::GameOver() {
   if (std::exchange(_isGameOver, true)) return;
   RecordWin();
-  // TODO(home): HomeController::OnFinishLevel();
+  HomeController::OnFinishLevel();
   ShowDonePanel();
 }
 
