@@ -56,7 +56,8 @@ TEST_F(PurchaseTest, EachProductGrantsWhatItPromisesOnce) {
   BootStore("ask");
   const auto holdings = [] {
     const int hours = (std::max(0, Hearts().InfiniteLeftTime()) + 3599) / 3600;
-    return Gains{Amount("coin"), Amount("hint"), Amount("refresh"), Amount("freeze"), hours, Store().TotalPurchaseRevenue()};
+    return Gains{Amount("coin"),   Amount("hint"), Amount("refresh"),
+                 Amount("freeze"), hours,          Store().TotalPurchaseRevenue()};
   };
   for (const auto& [product, gains] : CATALOGUE) {
     Gains expected = holdings();
@@ -74,8 +75,9 @@ TEST_F(PurchaseTest, EachProductGrantsWhatItPromisesOnce) {
 
 TEST_F(PurchaseTest, AFailureGrantsNothingAndLeavesOnlyItsNotice) {
   BootStore("silent");
-  const std::pair<const char*, const char*> MESSAGES[] = {
-      {"zandorell_coins_100,declined", "declined"}, {"zandorell_coins_100,card,expired", "card"}, {"zandorell_coins_100", ""}};
+  const std::pair<const char*, const char*> MESSAGES[] = {{"zandorell_coins_100,declined", "declined"},
+                                                          {"zandorell_coins_100,card,expired", "card"},
+                                                          {"zandorell_coins_100", ""}};
   for (const auto& [message, error] : MESSAGES) {
     SCOPED_TRACE(message);
     ForgetCalls();
@@ -151,6 +153,16 @@ TEST_P(QuittingTest, PurchasesAreNeitherLostNorDoubled) {
   EXPECT_EQ(Amount("coin"), 1100);
   EXPECT_EQ(Store().TotalPurchaseRevenue(), 1990 + 13990);
   EXPECT_THAT(Calls("event", "IAP_success"), IsEmpty());
+  EXPECT_FALSE(platform::Prefs().HasKey(UserDataKeys::OwedProducts));
+}
+
+TEST_F(PurchaseTest, APurchaseOwedAtTheStartOfALevelIsShownThere) {
+  Do("sync coin 0");
+  Do(R"(pref owedProducts "retired_bundle,zandorell_coins_100")");
+  Boot();
+  Collect();
+  EXPECT_EQ(Do("state")["scene"], "GameScene");
+  EXPECT_EQ(Amount("coin"), 100);
   EXPECT_FALSE(platform::Prefs().HasKey(UserDataKeys::OwedProducts));
 }
 
