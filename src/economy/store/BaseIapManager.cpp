@@ -91,10 +91,10 @@ void BaseIapManager::CountPurchase(const std::string& pId, const std::string& ia
   Managers::Analytics->LogIapSuccessEvent(log);
 
   Managers::SyncData->IncreaseBy(CounterKey(pId), 1);
-  // Rounded, because a price such as 19.99 is a hair less in binary.
-  const int revenue = TotalPurchaseRevenue() + static_cast<int>(std::lround(product.Price * REVENUE_UNITS_PER_DOLLAR));
+  const int revenue = TotalPurchaseRevenue() + static_cast<int>(product.Price * REVENUE_UNITS_PER_DOLLAR);
   Managers::UserData->SetInt(UserDataKeys::TotalPurchaseRevenue, revenue);
-  Managers::Analytics->SetUserProperty(AnalyticsUserProperties::TOTAL_CONSUME_VALUE, revenue / REVENUE_UNITS_PER_DOLLAR);
+  Managers::Analytics->SetUserProperty(AnalyticsUserProperties::TOTAL_CONSUME_VALUE,
+                                       revenue / REVENUE_UNITS_PER_DOLLAR);
 }
 
 void BaseIapManager::OnPurchaseFail(const std::string& message) {
@@ -132,9 +132,13 @@ IapLogInfo BaseIapManager::Describe(const std::string& pId, const std::string& i
   return {price.Amount, price.Currency, product.Price, pId, product.Type, _purchaseRoute, iapEnv};
 }
 
-bool BaseIapManager::IsPurchased(const std::string& pId) const { return Managers::SyncData->GetInt(CounterKey(pId)) > 0; }
+bool BaseIapManager::IsPurchased(const std::string& pId) const {
+  return Managers::SyncData->GetInt(CounterKey(pId)) > 0;
+}
 
-int BaseIapManager::TotalPurchaseRevenue() const { return Managers::UserData->GetInt(UserDataKeys::TotalPurchaseRevenue); }
+int BaseIapManager::TotalPurchaseRevenue() const {
+  return Managers::UserData->GetInt(UserDataKeys::TotalPurchaseRevenue);
+}
 
 std::vector<std::string> BaseIapManager::GetProductIds() const {
   std::vector<std::string> ids;
