@@ -13,7 +13,7 @@ namespace server {
 namespace {
 
 /// No route takes more; most take far less.
-constexpr size_t MAX_BODY_BYTES = 16 * 1024 * 1024;
+constexpr size_t MAX_BODY_BYTES = 32 * 1024 * 1024;
 constexpr size_t WORKER_THREADS = 4;
 
 using HandlerResponse = httplib::Server::HandlerResponse;

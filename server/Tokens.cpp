@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include <fmt/format.h>
+#include <openssl/evp.h>
+#include <openssl/md5.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
@@ -26,6 +28,14 @@ std::string Tokens::Create() {
 std::string Tokens::Hash(std::string_view token) {
   std::array<unsigned char, SHA256_DIGEST_LENGTH> digest;
   SHA256(reinterpret_cast<const unsigned char*>(token.data()), token.size(), digest.data());
+  return fmt::format("{:02x}", fmt::join(digest, ""));
+}
+
+std::string Tokens::Md5(std::string_view bytes) {
+  std::array<unsigned char, MD5_DIGEST_LENGTH> digest;
+  if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_md5(), nullptr) != 1) {
+    throw std::runtime_error("the system has no MD5");
+  }
   return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 

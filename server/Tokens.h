@@ -18,6 +18,8 @@ class Tokens {
   std::string Create();
   /// SHA-256 as hexadecimal text.
   static std::string Hash(std::string_view token);
+  /// MD5 as hexadecimal text, where a protocol asks for it.
+  static std::string Md5(std::string_view bytes);
 
  private:
   std::optional<std::mt19937_64> _seeded;

@@ -73,6 +73,8 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   app.add_option("--update-notice", noticeFile, "JSON file with a notice that games show at start")
       ->check(CLI::ExistingFile);
+  app.add_option("--feedback-api-key", options.FeedbackApiKey, "The games' setting feedback_api_key");
+  app.add_option("--feedback-md5-key", options.FeedbackMd5Key, "The games' setting feedback_md5_key");
   CLI::App* bonus =
       app.add_subcommand("bonus", "Create a bonus token that pays once, and print its link")->fallthrough();
   bonus->add_option("rewards", rewards, "Such as COINS=100 HINT=2, or CLASSIC=30 for a jump to level 30")->required();

@@ -11,6 +11,8 @@ void AddBonusRoutes(Router& router, Context& context);
 void AddEventRoutes(Router& router, Context& context);
 void AddPushRoutes(Router& router, Context& context);
 void AddNicknameRoutes(Router& router, Context& context);
+void AddFeedbackRoutes(Router& router, Context& context);
+void AddFileRoutes(Router& router, Context& context);
 void AddUpdateRoutes(Router& router, Context& context);
 
 inline constexpr void (*SERVICES[])(Router&, Context&) = {
@@ -20,6 +22,8 @@ inline constexpr void (*SERVICES[])(Router&, Context&) = {
     AddEventRoutes,       //
     AddPushRoutes,        //
     AddNicknameRoutes,    //
+    AddFeedbackRoutes,    //
+    AddFileRoutes,        //
     AddUpdateRoutes,      //
 };
 

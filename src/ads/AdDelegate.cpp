@@ -13,6 +13,8 @@
 #include "core/Managers.h"
 #include "core/utils/TimeUtils.h"
 #include "core/utils/Utils.h"
+#include "settings/SettingsDialog.h"
+#include "settings/framework/SettingsPanel.h"
 
 namespace {
 
@@ -47,8 +49,7 @@ bool AdDelegate::CanShowInterstitial(const std::string& unit, int64_t lastTime) 
 }
 
 bool AdDelegate::IsInSettingDialog() {
-  // TODO(settings): also while SettingsDialog::IsShowing or SettingsPanel::Current is set.
-  return Managers::Account->IsSigningIn();
+  return SettingsDialog::IsShowing() || Brisko::Dialog::SettingsPanel::Current || Managers::Account->IsSigningIn();
 }
 
 engine::ObjectRef AdDelegate::ShowLoading() { return AdLoading::Show()->Object(); }

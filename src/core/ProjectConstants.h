@@ -14,7 +14,12 @@ class ProjectConstants {
   static inline std::string TERMS_URL = "https://zandorell.example/terms";
   static inline std::string SHARE_URL = "https://zandorell.example/";
   static inline std::string ATTRIBUTION_APP_TOKEN = "z4nd0r3ll0k7";
+  /// These two end in "/". Unless they are set, they lie beside the game server's address.
+  static inline std::string FEEDBACK_SERVICE_URL;
+  static inline std::string FILE_SERVICE_URL;
+  /// What requests to the file service and entries for the feedback service are signed with.
   static inline std::string FEEDBACK_API_KEY = "5d1c0a7e93b2f468";
+  static inline std::string FEEDBACK_MD5_KEY = "shelf7Qm2xVt9LbK";
   static inline std::string APPLE_ID = "1000000001";
   static inline std::string SOCIAL_PAGE_ID;
   static inline std::string SOCIAL_PAGE_NAME;

@@ -26,6 +26,8 @@ class DialogUtils {
   static constexpr Key DailyRewardItemPath = "Home/DailyCheckIn/Prefabs/DailyRewardItem.prefab";
   static constexpr Key SettingPanel = "SettingsPanel/SettingsPanel.prefab";
 
+  /// `SignOutPanel` for a player who is signed in, else `SignInPanel`.
+  static Key SignPanel();
   /// Shows the kit's error dialog on the current canvas.
   static void ShowError(std::string table, std::string key);
 };

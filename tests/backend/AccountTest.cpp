@@ -146,10 +146,10 @@ TEST_F(AccountTest, EveryAttemptEndsWithAResult) {
 TEST_F(AccountTest, TheSheetSignsInUnderTheTypedName) {
   Start();
   Managers::Account->SignInGoogle();
-  Do("until @SignInSheet\nwait 0.1\ntap CancelBtn\nwait 0.1");
+  Do("until SignInSheet\nwait 0.1\ntap CancelBtn\nwait 0.1");
   EXPECT_FALSE(Managers::Account->IsSigningIn());
   Managers::Account->SignInGoogle();
-  Do("until @SignInSheet\nwait 0.1\ntap SignInBtn\nwait 0.1\ntype Ada\ntap SignInBtn\nwait 0.5");
+  Do("until SignInSheet\nwait 0.1\ntap SignInBtn\nwait 0.1\ntype Ada\ntap SignInBtn\nwait 0.5");
   EXPECT_TRUE(Managers::Account->IsSignedIn());
   EXPECT_EQ(Managers::Account->GetName(), "Ada");
 }

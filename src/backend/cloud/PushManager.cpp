@@ -18,13 +18,12 @@ namespace {
 
 using platform::Notifications;
 using platform::PermissionStatus;
+using platform::TextOrNull;
 
 /// From this API level on, "android.permission.POST_NOTIFICATIONS" must be asked for.
 constexpr int PERMISSION_API_LEVEL = 33;
 constexpr int MAX_PERMISSION_REQUESTS = 3;
 constexpr float PERMISSION_POLL_SECONDS = 0.5f;
-
-platform::Json TextOrNull(const std::string& text) { return text.empty() ? platform::Json() : platform::Json(text); }
 
 }  // namespace
 
@@ -75,7 +74,6 @@ engine::Task<bool> PushManager::RequestAndroidNotificationPermission() {
 }
 
 void PushManager::OpenSetting() {
-  // TODO(settings): no stand-in defines "startActivity" yet, so nothing opens.
   const platform::Json intent = {{"action", "android.settings.APP_NOTIFICATION_SETTINGS"},
                                  {"android.provider.extra.APP_PACKAGE", platform::Application::IDENTIFIER}};
   try {

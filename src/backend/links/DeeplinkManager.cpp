@@ -2,26 +2,22 @@
 
 #include <sstream>
 
-#include "Tovu/dialogs/ErrorDialogContent.h"
 #include "backend/data/UserDataKeys.h"
 #include "backend/links/BonusLink.h"
 #include "backend/network/NetworkManager.h"
 #include "core/Managers.h"
 #include "core/utils/DictionaryExtension.h"
 #include "core/utils/JsonUtils.h"
-#include "core/utils/Utils.h"
 #include "platform/Application.h"
 #include "platform/Preferences.h"
+#include "settings/DialogUtils.h"
 
 namespace {
 
 constexpr float READY_POLL_SECONDS = 0.5f;
 constexpr const char* CONSUME_PATH = "bonus/consume/";
 
-void ShowError(const char* key) {
-  // TODO(settings): call DialogUtils::ShowError("BriskoCommon", key) instead.
-  Tovu::ErrorDialogContent::ShowWithDefaultDialog(Utils::GetCurrentUiCanvas(), "BriskoCommon", key);
-}
+void ShowError(const char* key) { Brisko::Dialog::DialogUtils::ShowError("BriskoCommon", key); }
 
 }  // namespace
 

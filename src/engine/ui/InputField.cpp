@@ -56,6 +56,8 @@ void InputField::OnDisable() {
   Blur();
 }
 
+std::string InputField::ToUtf8(char32_t character) { return TextEdit::Encode(character); }
+
 const std::string& InputField::Value() const { return _edit->Text(); }
 
 void InputField::SetValue(std::string_view text) {

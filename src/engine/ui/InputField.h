@@ -35,6 +35,9 @@ class InputField : public Control, public DragHandler {
   int CharacterLimit = 0;
   bool MultiLine = false;
 
+  /// A character, as `OnValidateInput` gets it, in the form that the text has.
+  static std::string ToUtf8(char32_t character);
+
   const std::string& Value() const;
   /// Puts the caret at the end, and raises `OnValueChanged` if that is a change.
   void SetValue(std::string_view text);

@@ -25,15 +25,12 @@ class ChangeNameDialogContent : public DialogContent {
   void StartHook() override;
   void OnUpdate() override;
 
-  void KeepToAscii(const std::string& text);
-  /// Without white space at its ends.
-  std::string TypedName() const;
   /// Tells the player when the name will not do.
   bool ValidateName(const std::string& name) const;
   void OnClickFreeButton();
   void OnClickContinueButton();
   engine::Task<> UploadName(std::string name);
-  void ShowToast(const char* table, const char* key) const;
+  void ShowNetworkError() const;
 
   engine::Handle<engine::InputField> _input;
   /// Whether the dialog is lifted for the keyboard.

@@ -5,7 +5,7 @@
 #include "backend/links/PushUpdatePanel.h"
 #include "core/assets/ResourceUtils.h"
 #include "drive/ScreenEntry.h"
-#include "platform/desktop/standins/SignInSheet.h"
+#include "platform/desktop/standins/StandInSheet.h"
 
 namespace drive {
 namespace {
@@ -13,10 +13,11 @@ namespace {
 const ScreenEntry REWARD("DeeplinkRewardPanel", [](Driver&) {
   DeeplinkRewardPanel::Show({{"coin", 250}, {"hint", 2}, {"rocket", 1}});
 });
-const ScreenEntry CLAIMED("DeeplinkBonusClaimedPanel", [](Driver&) { ShowTemplate(ResourceUtils::DEEP_LINK_CLAIM_PANEL); });
+const ScreenEntry CLAIMED("DeeplinkBonusClaimedPanel",
+                          [](Driver&) { ShowTemplate(ResourceUtils::DEEP_LINK_CLAIM_PANEL); });
 const ScreenEntry JUMP("DeeplinkJumpPuzzlePanel", [](Driver&) { DeeplinkJumpPuzzlePanel::Show(50); });
 const ScreenEntry UPDATE("PushUpdatePanel", [](Driver&) { PushUpdatePanel::Show(); });
-const ScreenEntry SIGN_IN("SignInSheet", [](Driver&) { platform::SignInSheet::Show({}); });
+const ScreenEntry SIGN_IN("SignInSheet", [](Driver&) { platform::StandInSheet::Show("Platform/SignInSheet", {}); });
 
 }  // namespace
 }  // namespace drive

@@ -22,11 +22,6 @@ std::u32string Decode(std::string_view text) {
   return decoded;
 }
 
-std::string Encode(char32_t point) {
-  char bytes[6];
-  return {bytes, static_cast<size_t>(g_unichar_to_utf8(point, bytes))};
-}
-
 /// The character as a field holds it; 0 for one that it cannot hold.
 char32_t Printable(char32_t point, bool multiLine) {
   if (point == '\n' && multiLine) return point;
@@ -58,6 +53,11 @@ void TextEdit::SetText(std::string_view text, const Rules& rules) {
   RemoveSelection();
   Insert(replacement, {rules.Limit, rules.MultiLine});
   _textBeforeChange = _text;
+}
+
+std::string TextEdit::Encode(char32_t point) {
+  char bytes[6];
+  return {bytes, static_cast<size_t>(g_unichar_to_utf8(point, bytes))};
 }
 
 void TextEdit::Insert(std::string_view typed, const Rules& rules) {

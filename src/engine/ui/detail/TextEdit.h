@@ -24,6 +24,8 @@ class TextEdit {
 
   enum class Step { Character, Word, Line, All };
 
+  static std::string Encode(char32_t point);
+
   const std::string& Text() const { return _text; }
   size_t Caret() const { return _caret; }
   size_t SelectionStart() const { return std::min(_caret, _anchor); }

@@ -59,6 +59,8 @@ class LocalServerStandIn : public StandIn {
     server::Options options{.DataFolder = Files().Resolve(FOLDER), .Now = [] { return Clock().UnixSeconds(); }};
     if (const Json notice = Settings().Get("update_notice"); notice.is_object()) options.UpdateNotice = ToText(notice);
     if (const Json seed = Settings().Get("server_seed"); seed.is_number_unsigned()) options.Seed = seed.get<uint64_t>();
+    if (const std::string key = Settings().GetString("feedback_api_key"); !key.empty()) options.FeedbackApiKey = key;
+    if (const std::string key = Settings().GetString("feedback_md5_key"); !key.empty()) options.FeedbackMd5Key = key;
     return options;
   }
 

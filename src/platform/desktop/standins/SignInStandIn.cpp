@@ -3,7 +3,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/Threads.h"
 #include "platform/desktop/standins/ServiceRecords.h"
-#include "platform/desktop/standins/SignInSheet.h"
+#include "platform/desktop/standins/StandInSheet.h"
 #include "platform/services/SocialLogin.h"
 #include "server/StandInProof.h"
 
@@ -63,8 +63,11 @@ class SignInStandIn : public StandIn, public SocialLogin {
 
  private:
   /// `done` gets an empty name on cancel.
-  void AskName(SignInSheet::Callback done) const {
-    if (Mode() == ASK) return SignInSheet::Show(std::move(done));
+  void AskName(std::function<void(const std::string& name)> done) const {
+    if (Mode() == ASK) {
+      return StandInSheet::Show("Platform/SignInSheet",
+                                [done](std::optional<std::string> name) { done(name.value_or("")); });
+    }
     if (Mode() != SILENT) done(Mode() == "as" ? ModeArgument() : "");
   }
 

@@ -1,0 +1,3 @@
+#include "settings/guides/AttGuideDialog.h"
+
+ENGINE_COMPONENT(AttGuideDialog);

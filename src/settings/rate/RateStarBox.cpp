@@ -1,0 +1,3 @@
+#include "settings/rate/RateStarBox.h"
+
+ENGINE_COMPONENT(RateStarBox);
