@@ -46,4 +46,13 @@ std::string TextMember(const Json& object, const std::string& name, size_t maxBy
   return *found;
 }
 
+int64_t IntMember(const Json& object, const std::string& name, int64_t min, int64_t max) {
+  const auto member = object.find(name);
+  if (member == object.end() || !member->is_number_integer() || member->get<int64_t>() < min ||
+      member->get<int64_t>() > max) {
+    throw Refusal(Status::BadRequest, name + " is no whole number in its range");
+  }
+  return member->get<int64_t>();
+}
+
 }  // namespace server

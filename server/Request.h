@@ -37,5 +37,7 @@ struct Request {
 
 /// A text member of at most `maxBytes`; empty when absent or null. Throws a Refusal for anything else.
 std::string TextMember(const Json& object, const std::string& name, size_t maxBytes);
+/// A whole number from `min` to `max`. Throws a Refusal for anything else, and when it is absent.
+int64_t IntMember(const Json& object, const std::string& name, int64_t min, int64_t max);
 
 }  // namespace server

@@ -14,6 +14,9 @@ void AddNicknameRoutes(Router& router, Context& context);
 void AddFeedbackRoutes(Router& router, Context& context);
 void AddFileRoutes(Router& router, Context& context);
 void AddUpdateRoutes(Router& router, Context& context);
+void AddTeamRoutes(Router& router, Context& context);
+void AddTeamFeedRoutes(Router& router, Context& context);
+void AddRankingRoutes(Router& router, Context& context);
 
 inline constexpr void (*SERVICES[])(Router&, Context&) = {
     AddAccountRoutes,     //
@@ -25,6 +28,9 @@ inline constexpr void (*SERVICES[])(Router&, Context&) = {
     AddFeedbackRoutes,    //
     AddFileRoutes,        //
     AddUpdateRoutes,      //
+    AddTeamRoutes,        //
+    AddTeamFeedRoutes,    //
+    AddRankingRoutes,     //
 };
 
 }  // namespace server

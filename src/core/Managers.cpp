@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "Tovu/images/UrlSpriteLoader.h"
 #include "ads/AdCallBridge.h"
 #include "ads/AdDelegate.h"
 #include "ads/AdManager.h"
@@ -107,13 +108,12 @@ void Managers::LoadProjectManagers() {
   Config = Instance->Add<ConfigManager>();
   DeviceFitMgr = Instance->Add<DeviceFitManager>();
   StoreUpdate = Instance->Add<StoreUpdateManager>();
-
-  // TODO(social): add Team and Rank when the setting SettingsStore::SOCIAL is on.
 }
 
 void Managers::BeforeStartManagers() {
   Analytics->SetAttributionPreinstallTrackingEnabled(true);
   Inventory->DisableAutoTrack({"heart"});
+  Brisko::UrlSpriteLoader::Instance().SetBuiltinAssetBundle("Pictures", "");
 }
 
 bool Managers::IsReady() { return Instance && Instance->IsReady(); }

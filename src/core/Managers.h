@@ -81,7 +81,7 @@ class Managers {
   static inline Registered<DeviceFitManager> DeviceFitMgr{"DeviceFitMgr"};
   static inline Registered<StoreUpdateManager> StoreUpdate{"StoreUpdate"};
 
-  /// Empty unless the social features are switched on.
+  /// The game leaves these two empty. The driver's `--social` fills them.
   static inline Registered<BaseTeamManager> Team{"Team"};
   static inline Registered<BaseRankManager> Rank{"Rank"};
 

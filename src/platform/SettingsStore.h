@@ -14,8 +14,6 @@ class SettingsStore {
  public:
   /// The game server's base address. Empty or missing: the game runs the local server itself.
   static constexpr const char* SERVER = "server";
-  /// Whether teams and leaderboards are switched on.
-  static constexpr const char* SOCIAL = "social";
 
   bool Has(std::string_view key) const;
   /// A number or a boolean reads as its JSON text.

@@ -33,6 +33,14 @@ void RunIfStale(const Folders& folders, const Step& step) {
   WriteFile(stampFile, stamp());
 }
 
+/// A bundle's assets are built with all the others. Its file only says that it exists.
+void CopyBundles(const Folders& folders) {
+  OutputFolder output(folders.Output / "files/AssetBundles");
+  for (const fs::path& file : ListFiles(folders.Source / "bundles", ".bundle"))
+    output.Write(file.filename(), ReadFile(file));
+  output.RemoveOthers();
+}
+
 }  // namespace
 
 void CopyConfig(const Folders& folders) {
@@ -57,6 +65,7 @@ std::vector<std::string> BuildAll(const Folders& folders) {
       {{"sounds"}, "sounds", BuildSounds},
       {{"strings"}, "strings", BuildStrings},
       {{"config"}, "files/ConfigJson", CopyConfig},
+      {{"bundles"}, "files/AssetBundles", CopyBundles},
   };
   // Made here, so that the steps do not race to make them.
   fs::create_directories(folders.Output);

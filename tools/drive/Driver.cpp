@@ -6,11 +6,12 @@
 
 #include "core/Game.h"
 #include "drive/Command.h"
+#include "drive/social/SocialHost.h"
 #include "engine/Engine.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
-#include "engine/render/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "platform/Application.h"
 #include "platform/CallJournal.h"
 #include "platform/RandomSource.h"
@@ -59,14 +60,13 @@ void SetClock(const Options& options) {
 void LoadSettings(const Options& options, const platform::Folders& folders) {
   platform::SettingsStore& settings = platform::Settings();
   if (std::filesystem::exists(folders.SettingsFile())) settings.Load(folders.SettingsFile());
-  if (options.Social) settings.Set(platform::SettingsStore::SOCIAL, true);
   settings.Set("server_seed", uint64_t{options.Seed});
   if (!options.Server.empty() && options.Server != "off") settings.Set(platform::SettingsStore::SERVER, options.Server);
 }
 
 }  // namespace
 
-Driver::Driver(const Options& options) {
+Driver::Driver(const Options& options) : _hostsSocial(options.Social) {
   SetScreenSize(options.Size);
   SetClock(options);
   engine::Assets::SetRoot(platform::FindContent(options.Content));
@@ -105,6 +105,7 @@ Json Driver::Answer(std::string_view line) {
 void Driver::Start() {
   if (std::exchange(_started, true)) throw std::runtime_error("The game has started already");
   StartGame();
+  if (_hostsSocial) SocialHost::Install();
   Frame();
 }
 

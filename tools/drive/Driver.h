@@ -49,6 +49,7 @@ class Driver {
  private:
   std::optional<platform::TemporaryFolder> _temporaryHome;
   std::optional<platform::Platform> _platform;
+  bool _hostsSocial;
   bool _started = false;
 };
 

@@ -71,6 +71,7 @@ bool AccountManager::Adopt(const nlohmann::json& user, AccountType type) {
   _accountInfo.Type = type;
   if (_accountInfo.Avatar.empty()) TryGetDefaultAvatar(_accountInfo.Avatar);
   SaveAccountInfo();
+  OnAccountReplaced();
   return true;
 }
 

@@ -24,6 +24,8 @@ class AccountManager : public engine::Component, public IGameManager {
   engine::Event<std::string> OnAccountTokenInit;
   /// Raised with the name and avatar after UpdateUser.
   engine::Event<std::string, std::string> OnAccountInfoChanged;
+  /// Raised when the account has become another: by a registration, a binding, a sign-out or a deletion.
+  engine::Event<> OnAccountReplaced;
   /// Raised when a sign-in attempt ends.
   engine::Event<SignInResult> OnSignInChanged;
 

@@ -157,5 +157,6 @@ void AccountManager::StartOver() {
   _accountInfo = {};
   Managers::UserData->ResetAfterSignOut();
   Managers::SyncData->DeleteAll();
+  OnAccountReplaced();
   SignInAnonymously();
 }

@@ -71,8 +71,8 @@ class SignInStandIn : public StandIn, public SocialLogin {
     if (Mode() != SILENT) done(Mode() == "as" ? ModeArgument() : "");
   }
 
-  /// A login must come with a picture. This address names none, so the profile keeps its default.
-  static std::string PictureUrl() { return "stand-in:picture"; }
+  /// A login must come with a picture. This one is in the game's built-in bundle, so it needs no network.
+  static std::string PictureUrl() { return "https://pictures.invalid/avatars/stand-in.png"; }
 
   bool _isInitialized = false;
   std::string _socialName;
