@@ -127,9 +127,10 @@ Task<int> Fail(std::string why) {
 TEST_F(LifetimeTest, AnExceptionReachesTheWaiterOrElseTheLog) {
   Report(Fail("seen"));
   Fail("unseen");
+  const Task<int> kept = Fail("kept");
   Frames(1);
   EXPECT_THAT(story, ElementsAre("seen"));
-  EXPECT_THAT(Problems::All(), ElementsAre(HasSubstr("unseen")));
+  EXPECT_THAT(Problems::All(), ElementsAre(HasSubstr("unseen"), HasSubstr("kept")));
 }
 
 TEST_F(LifetimeTest, ScaledTimeStopsAndRealTimeGoesOn) {

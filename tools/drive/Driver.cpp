@@ -150,7 +150,8 @@ void Driver::Drag(engine::Vec2 from, engine::Vec2 to, double seconds) {
     Frame();
   }
   engine::Input::ReleaseFinger(FINGER, to);
-  Frame();
+  // Rounding may leave a last tiny move, which takes a frame of its own before the release.
+  RunUntil(engine::Input::IsDrained);
 }
 
 }  // namespace drive

@@ -75,6 +75,8 @@ bool LevelPlayer::IsInReach(Place place) const {
 void LevelPlayer::Move(Place from, Place to) {
   if (!_game->Shelfs.contains(from.Shelf) || !_game->Shelfs.contains(to.Shelf))
     throw std::runtime_error("no such shelf");
+  if (to.Slot < 0 || to.Slot >= std::max(_game->Shelfs.at(to.Shelf)->Width, GameData::SHELF_SLOTS))
+    throw std::runtime_error("no such slot");
   if (!ViewAt(from)) throw std::runtime_error("no good stands there");
   if (!IsInReach(from)) throw std::runtime_error("the good is out of reach");
   const Vec2 start = ScreenPointOf(from);

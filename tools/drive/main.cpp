@@ -30,6 +30,12 @@ bool PlayFile(const drive::Options& options) {
   std::ifstream file(name);
   if (!file || std::filesystem::is_directory(name)) throw std::runtime_error("Cannot read the script " + name);
 
+  if (!std::filesystem::is_regular_file(name)) {
+    // Whoever writes to a pipe may wait for each answer before the next command.
+    drive::Driver driver(options);
+    return Play(driver, file, name);
+  }
+
   drive::Lives lives;
   lives.Next = options;
   bool succeeded = true;

@@ -76,8 +76,9 @@ void Animation::OnLateUpdate() {
   const float before = std::exchange(_isFresh, false) ? -1 : _time;
   _time += Time::Delta * Speed;
   const float reached = std::min(_time, clip.Length);
+  const int play = _plays;
   Show(clip, reached);
-  if (!FireEvents(clip, before, reached) || _time < clip.Length) return;
+  if (play != _plays || !FireEvents(clip, before, reached) || _time < clip.Length) return;
 
   if (_loops && clip.Length > 0) {
     _time = std::fmod(_time, clip.Length);
@@ -91,7 +92,9 @@ void Animation::OnLateUpdate() {
 }
 
 void Animation::Show(const Clip& clip, float time) {
+  const int play = _plays;
   for (const Clip::Track& track : clip.Tracks) {
+    if (play != _plays) return;
     if (!track.Target) continue;
     auto rest = std::ranges::find_if(_rest, [&](const Clip::RestValue& known) {
       return known.Of == track.Animates && known.Target == track.Target;

@@ -15,8 +15,8 @@ namespace {
 /// Linear filtering starts to skip pixels at two to one.
 constexpr float HALF_FROM = 1.9f;
 constexpr float QUARTER_FROM = 4.5f;
-/// Magnified by more than this, a picture looks soft.
-constexpr float DENSE_FROM = 1.15f;
+/// On a screen that magnifies the design by less than this, the dense pictures are not worth their memory.
+constexpr float DENSE_FROM = 1.05f;
 
 std::atomic<uint32_t> texturesMade = 0;
 
@@ -85,7 +85,7 @@ Texture::Level Texture::LevelFor(float texelsPerPixel) const {
   if (!_hasSmallerLevels) return FULL;
   if (texelsPerPixel >= QUARTER_FROM) return QUARTER;
   if (texelsPerPixel >= HALF_FROM) return HALF;
-  const bool wantsDense = Screen::Scale() > DENSE_FROM && texelsPerPixel * DENSE_FROM < 1;
+  const bool wantsDense = Screen::Scale() > DENSE_FROM && texelsPerPixel < 1;
   return wantsDense && !_denseFile.empty() ? DENSE : FULL;
 }
 

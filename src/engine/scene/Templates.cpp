@@ -208,6 +208,8 @@ SceneObject& Templates::BuildTree(const TemplateNode& node, ObjectRef parent) {
 }
 
 void Templates::BindTree(SceneObject& object) {
+  // Taken first: what a component adds while it binds is no part of this template.
+  const std::vector<ObjectRef> children = object.Children();
   for (size_t i = 0; i < object._builtFrom->Components.size(); ++i) {
     const TemplateNode::Part& part = object._builtFrom->Components[i];
     Component& component = *object._components[i];
@@ -218,7 +220,7 @@ void Templates::BindTree(SceneObject& object) {
       fields.ExpectAllTaken();
     });
   }
-  for (const auto& child : object._children) BindTree(*child);
+  for (const ObjectRef& child : children) BindTree(*child);
 }
 
 void Templates::Wake(ObjectRef object) {

@@ -21,6 +21,8 @@ struct Sleeper {
 struct Lists {
   std::vector<StatePtr> Live;
   std::vector<Sleeper> Sleepers[2];
+  /// The coroutines that have failed in this frame.
+  std::vector<std::weak_ptr<TaskState>> Failed;
 };
 
 // Never destroyed: static owners end their tasks when the program exits.
@@ -65,11 +67,20 @@ void CancelWhere(Predicate matches) {
   for (auto task = doomed.rbegin(); task != doomed.rend(); ++task) Scheduler::Cancel(*task);
 }
 
+void LogIfUnseen(TaskState& task) {
+  if (task.Outcome == Status::Failed && !task.IsErrorSeen) Guarded("Task", [&] { task.Rethrow(); });
+}
+
+/// A task that is kept in a field, only to be stopped or asked whether it runs, must not keep its failure to itself.
+void LogUnseenFailures() {
+  for (const std::weak_ptr<TaskState>& failed : std::exchange(Shared().Failed, {})) {
+    if (const StatePtr task = failed.lock()) LogIfUnseen(*task);
+  }
+}
+
 }  // namespace
 
-TaskState::~TaskState() {
-  if (Outcome == Status::Failed && !IsErrorSeen) Guarded("Task", [this] { Rethrow(); });
-}
+TaskState::~TaskState() { LogIfUnseen(*this); }
 
 void TaskState::Rethrow() {
   IsErrorSeen = true;
@@ -99,6 +110,7 @@ void Scheduler::Suspend(StatePtr task, TaskState& awaited) {
 void Scheduler::Finish(StatePtr task) {
   task->IsExecuting = false;
   if (task->Outcome == Status::Pending) task->Outcome = task->Error ? Status::Failed : Status::Done;
+  if (task->Frame && task->Outcome == Status::Failed) Shared().Failed.emplace_back(task);
   DestroyFrame(task);
   for (const StatePtr& waiter : std::exchange(task->Waiters, {})) Resume(waiter);
 }
@@ -145,6 +157,7 @@ void Scheduler::Run(Wait::Phase phase) {
     Resume(std::exchange(sleepers[i].Task, nullptr));
   }
   std::erase_if(sleepers, [](const Sleeper& sleeper) { return !sleeper.Task; });
+  if (phase == Wait::Phase::EndOfFrame) LogUnseenFailures();
 }
 
 size_t Scheduler::Count() { return Shared().Live.size(); }

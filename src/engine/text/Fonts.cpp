@@ -84,3 +84,8 @@ PangoContext* Fonts::Context(bool rightToLeft) {
 }
 
 }  // namespace engine
+
+/// Read by the leak checker, in the builds that have one. Fontconfig links its patterns by offsets, which the checker
+/// cannot follow, so it would take all that are in use for lost.
+// NOLINTNEXTLINE(bugprone-reserved-identifier, readability-identifier-naming)
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

@@ -60,6 +60,19 @@ void DrawSector(DrawList& list, const Sprite* sprite, const Rect& rect, Color co
     if (const float turns = TurnsOf(corner - center); turns > from && turns < to) sweepTo(corner);
   }
   sweepTo(EdgePoint(box, center, to));
+
+  // A strip that fades out over one pixel smooths the edge that sweeps round; the one at the top is upright.
+  const bool clockwise = from == 0;
+  const Vec2 tip = EdgePoint(box, center, clockwise ? to : from);
+  const float pixels = glm::distance(list.ToScreen(vertex(center).Position), list.ToScreen(vertex(tip).Position));
+  if (!(pixels > 1)) return;
+  const Vec2 outwards = Vec2(tip.y - center.y, center.x - tip.x) / (clockwise ? pixels : -pixels);
+  const auto faded = [&](Vec2 point) {
+    Vertex beyond = vertex(glm::clamp(point + outwards, box.Min(), box.Max()));
+    beyond.Tint.A = 0;
+    return beyond;
+  };
+  list.AddQuad(sprite ? sprite->Texture.get() : nullptr, {vertex(center), vertex(tip), faded(tip), faded(center)});
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include "drive/Appearance.h"
 #include "drive/Command.h"
 #include "drive/Target.h"
-#include "engine/render/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/input/Keyboard.h"
+#include "engine/render/Screen.h"
 
 namespace drive {
 namespace {
@@ -16,7 +16,9 @@ constexpr double DEFAULT_DRAG_SECONDS = 0.3;
 engine::Vec2 ReadPoint(Arguments& in) {
   const double x = in.Number();
   const double y = in.Number();
-  return {x, engine::Screen::Height() - y};
+  // Row 0 is on the screen, though the top edge itself is not.
+  constexpr double WITHIN_TOP_ROW = 0.01;
+  return {x, engine::Screen::Height() - (y == 0 ? WITHIN_TOP_ROW : y)};
 }
 
 const Command TAP("tap TARGET | tap X Y", [](Driver& driver, Arguments& in) {
