@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "board/GameData.h"
+#include "board/GameDataSoldOut.h"
 
 namespace drive {
 namespace {
@@ -19,6 +19,8 @@ constexpr int TRIPLE_IN_FRONT_SCORE = 300;
 constexpr int FRESH_ROW_SCORE = 120;
 constexpr int PAIR_SCORE = 25;
 constexpr int NEARLY_CLEARED_SCORE = 12;
+constexpr int SPACE_SCORE = 80;
+constexpr int ENOUGH_SPACE = 5;
 constexpr int MOVE_COST = 30;
 constexpr int DEAD_END_COST = 5000;
 
@@ -36,6 +38,7 @@ Row RowOf(const GoodList& goods) {
 struct Shelf {
   Row Front, Back;
   bool IsOpen;
+  bool ClosesWhenEmpty;
   /// What a touch can do with each slot just now.
   std::array<bool, SLOTS> CanTake, CanPut;
 };
@@ -64,7 +67,11 @@ struct Layout {
   }
 
   void Refill(Shelf& shelf) {
-    if (Count(shelf.Front, FREE) < SLOTS || Count(shelf.Back, FREE) == SLOTS) return;
+    if (Count(shelf.Front, FREE) < SLOTS) return;
+    if (Count(shelf.Back, FREE) == SLOTS) {
+      if (shelf.ClosesWhenEmpty) shelf = {EMPTY_ROW, EMPTY_ROW, false, false, {}, {}};
+      return;
+    }
     shelf.Front = std::exchange(shelf.Back, EMPTY_ROW);
     shelf.CanTake = shelf.CanPut;
     Earned += FRESH_ROW_SCORE;
@@ -84,8 +91,10 @@ struct Layout {
       if (free == 1 && Count(shelf.Front, some) == 2) promise += PAIR_SCORE;
       if (Count(shelf.Back, FREE) < SLOTS) promise += NEARLY_CLEARED_SCORE * free * free;
     }
-    const bool isDeadEnd = space == 0 || (space <= 2 && triples == 0);
-    return promise + triples * TRIPLE_IN_FRONT_SCORE - (isDeadEnd ? DEAD_END_COST : 0);
+    const bool isCleared = std::ranges::all_of(Shelves, [](const Shelf& shelf) { return shelf.Front == EMPTY_ROW; });
+    const bool isDeadEnd = !isCleared && (space == 0 || (space <= 2 && triples == 0));
+    return promise + triples * TRIPLE_IN_FRONT_SCORE + std::min(space, ENOUGH_SPACE) * SPACE_SCORE -
+           (isDeadEnd ? DEAD_END_COST : 0);
   }
 
   /// The same for layouts that differ only in the order within rows.
@@ -122,9 +131,11 @@ struct Layout {
 };
 
 Layout Survey(const GameData& board, const MovePlanner::PlaceTest& canTake, const MovePlanner::PlaceTest& canPut) {
+  const auto* soldOut = dynamic_cast<const GameDataSoldOut*>(&board);
   Layout layout;
   for (int index = 0; index < board.ShelfCount(); ++index) {
-    Shelf shelf{RowOf(board.Front(index)), RowOf(board.Back(index)), board.IsOpenShelf(index), {}, {}};
+    const bool closes = soldOut && soldOut->IsCommonShelf(index);
+    Shelf shelf{RowOf(board.Front(index)), RowOf(board.Back(index)), board.IsOpenShelf(index), closes, {}, {}};
     for (int slot = 0; slot < SLOTS; ++slot) {
       shelf.CanTake[slot] = shelf.Front[slot] != FREE && canTake({index, slot});
       shelf.CanPut[slot] = canPut({index, slot});
@@ -162,8 +173,8 @@ std::optional<PlannedMove> MovePlanner::Choose(const GameData& board, const Plac
     layouts = Advance(layouts, seen);
     if (layouts.empty()) break;
     if (!best || layouts.front().Score > best->Score) best = layouts.front();
-    // A match is never wrong.
-    if (best->Earned > MATCH_SCORE / 2) break;
+    const bool isSafeMatch = best->Earned > MATCH_SCORE / 2 && best->Score >= best->Earned;
+    if (isSafeMatch) break;
   }
   return best ? best->FirstMove : std::nullopt;
 }
