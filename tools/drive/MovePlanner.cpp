@@ -11,8 +11,8 @@ namespace {
 constexpr int SLOTS = GameData::SHELF_SLOTS;
 constexpr int FREE = -1;
 /// The search keeps so many layouts at each of its steps.
-constexpr size_t BREADTH = 6;
-constexpr int STEPS = 4;
+constexpr size_t BREADTH = 8;
+constexpr int STEPS = 5;
 
 constexpr int MATCH_SCORE = 1000;
 constexpr int TRIPLE_IN_FRONT_SCORE = 300;
@@ -50,6 +50,9 @@ struct Layout {
   /// What those moves have earned, and that with the promise of the layout added.
   int Earned = 0;
   int Score = 0;
+  int Space = 0;
+  /// The level would fail here, so no move can follow.
+  bool IsDeadEnd = false;
 
   void Apply(PlannedMove move) {
     if (!FirstMove) FirstMove = move;
@@ -63,7 +66,7 @@ struct Layout {
     }
     Refill(from);
     Refill(to);
-    Score = Earned + Promise();
+    Judge();
   }
 
   void Refill(Shelf& shelf) {
@@ -77,24 +80,25 @@ struct Layout {
     Earned += FRESH_ROW_SCORE;
   }
 
-  int Promise() const {
+  void Judge() {
     std::array<unsigned char, 1024> copies{};
-    int promise = 0, space = 0, triples = 0;
+    int promise = 0, triples = 0;
+    Space = 0;
     for (const Shelf& shelf : Shelves) {
       const int free = Count(shelf.Front, FREE);
       for (const int type : shelf.Front) {
         if (type != FREE && ++copies[type % copies.size()] == SLOTS) ++triples;
       }
       if (!shelf.IsOpen) continue;
-      space += free;
+      Space += free;
       const int some = std::max(shelf.Front[0], shelf.Front[1]);
       if (free == 1 && Count(shelf.Front, some) == 2) promise += PAIR_SCORE;
       if (Count(shelf.Back, FREE) < SLOTS) promise += NEARLY_CLEARED_SCORE * free * free;
     }
     const bool isCleared = std::ranges::all_of(Shelves, [](const Shelf& shelf) { return shelf.Front == EMPTY_ROW; });
-    const bool isDeadEnd = !isCleared && (space == 0 || (space <= 2 && triples == 0));
-    return promise + triples * TRIPLE_IN_FRONT_SCORE + std::min(space, ENOUGH_SPACE) * SPACE_SCORE -
-           (isDeadEnd ? DEAD_END_COST : 0);
+    IsDeadEnd = !isCleared && (Space == 0 || (Space <= 2 && triples == 0));
+    Score = Earned + promise + triples * TRIPLE_IN_FRONT_SCORE + std::min(Space, ENOUGH_SPACE) * SPACE_SCORE -
+           (IsDeadEnd ? DEAD_END_COST : 0);
   }
 
   /// The same for layouts that differ only in the order within rows.
@@ -149,6 +153,7 @@ Layout Survey(const GameData& board, const MovePlanner::PlaceTest& canTake, cons
 std::vector<Layout> Advance(const std::vector<Layout>& layouts, std::set<size_t>& seen) {
   std::vector<Layout> best;
   for (const Layout& layout : layouts) {
+    if (layout.IsDeadEnd) continue;
     for (const PlannedMove& move : layout.Moves()) {
       Layout next = layout;
       next.Apply(move);
@@ -173,8 +178,8 @@ std::optional<PlannedMove> MovePlanner::Choose(const GameData& board, const Plac
     layouts = Advance(layouts, seen);
     if (layouts.empty()) break;
     if (!best || layouts.front().Score > best->Score) best = layouts.front();
-    const bool isSafeMatch = best->Earned > MATCH_SCORE / 2 && best->Score >= best->Earned;
-    if (isSafeMatch) break;
+    // With room to spare, a match cannot be wrong.
+    if (best->Earned > MATCH_SCORE / 2 && best->Space >= ENOUGH_SPACE) break;
   }
   return best ? best->FirstMove : std::nullopt;
 }

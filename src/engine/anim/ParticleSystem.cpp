@@ -137,6 +137,7 @@ ParticleSystem::Look ParticleSystem::LookOf(const Particle& particle) const {
 
 void ParticleSystem::Draw(DrawList& list, Color tint) const {
   if (Additive) list.SetBlend(BlendMode::Additive);
+  const size_t first = list.Primitives().size();
   for (const Particle& particle : _particles) {
     const Look look = LookOf(particle);
     const Sprite& sprite = *look.Picture;
@@ -147,6 +148,7 @@ void ParticleSystem::Draw(DrawList& list, Color tint) const {
     };
     list.AddQuad(sprite.Texture.get(), {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
   }
+  list.ShareLevel(first);
   list.SetBlend(BlendMode::Alpha);
 }
 

@@ -185,6 +185,16 @@ void DrawList::AddSliced(const Sprite& sprite, const Rect& rect, Color tint, flo
   for (size_t i = first; i < _primitives.size(); ++i) _primitives[i].State.Level = level;
 }
 
+void DrawList::ShareLevel(size_t first) {
+  const std::span<Primitive> shared = std::span(_primitives).subspan(first);
+  if (shared.empty()) return;
+  const auto blur = [](const Primitive& one) { return one.State.Level == Texture::DENSE ? -1 : int{one.State.Level}; };
+  const Primitive& sharpest = *std::ranges::min_element(shared, {}, blur);
+  for (Primitive& primitive : shared) {
+    if (primitive.Textures[0] == sharpest.Textures[0]) primitive.State.Level = sharpest.State.Level;
+  }
+}
+
 void DrawList::AddCoating(const Sprite& sprite, const Rect& rect, Color tint, const Sprite& coat, const Sprite* mask,
                           Vec2 maskOffset) {
   if (!sprite.Texture || !coat.Texture || (mask && !mask->Texture)) return;

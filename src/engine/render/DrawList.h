@@ -58,6 +58,9 @@ class DrawList {
   void EndMask(bool inverse = false);
   void PopMask();
 
+  /// Makes the primitives from `first` on sample the sharpest level that any of them needs, so that they draw as one.
+  void ShareLevel(size_t first);
+
   const std::vector<Primitive>& Primitives() const { return _primitives; }
   Vec2 ScreenSize() const { return _screenSize; }
   PixelBox WholeScreen() const;

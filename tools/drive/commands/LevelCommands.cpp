@@ -47,6 +47,8 @@ const ReadyCheck LEVEL_TAKES_TOUCHES([] {
   return game->IsTimeStart() && LevelPlayer::IsAtRest(*game);
 });
 
+const Command LEVEL("level NUMBER", [](Driver& driver, Arguments& in) { EnterLevel(driver, in.Integer()); });
+
 const Command BOARD("board", [](Driver&, Arguments&) {
   const auto game = GameController::Current;
   if (!game || !game->Data) throw std::runtime_error("no level is being played");
