@@ -105,7 +105,10 @@ void GameController::OnLoadFinished() {
 }
 
 Task<> GameController::TryShowPushAndBoosterPanel() {
-  // TODO(settings): the notification guide, when it is due and a level was won today.
+  if (PushGuideDialog::IsPushGuideDialogShouldShow() && Managers::UserData->FinishPuzzleCountToday() > 0) {
+    const auto dialog = co_await PushGuideDialog::Show(_canvas);
+    co_await Until([&] { return !dialog; });
+  }
 
   ToolManager& tools = *Managers::ToolMgr;
   if (tools.IsBoosterEnable() && tools.NeedShowBoosterAnim) {
