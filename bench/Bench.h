@@ -6,6 +6,10 @@
 
 #include "engine/render/Window.h"
 
+namespace drive {
+class Driver;
+}
+
 namespace bench {
 
 constexpr int SCREEN_WIDTH = 750;
@@ -16,6 +20,8 @@ constexpr const char* FLOOR = "floor";
 
 /// The window that every case draws in. It needs no display.
 engine::Window& TheWindow();
+/// The whole game, which can start only once in a process. The cases that use it come last.
+drive::Driver& TheGame();
 
 /// What a case may cost in a frame. A negative number sets no limit.
 struct Budget {

@@ -1,4 +1,4 @@
-// The real game on a full board, while goods are dragged and sets clear.
+// The real game on a full board, at rest and while goods are dragged and sets clear.
 
 #include "bench/Bench.h"
 #include "drive/LevelPlayer.h"
@@ -40,13 +40,22 @@ class Finger {
   engine::Vec2 _from{0}, _to{0};
 };
 
-void DragAndMatch(benchmark::State& state) {
-  drive::Driver driver{drive::Options{}};
-  driver.Do(fmt::format("sync lv {}", FIFTEEN_SHELF_LEVEL - 1));
+drive::Driver& EnterFullLevel() {
+  drive::Driver& driver = TheGame();
+  if (!driver.IsStarted()) driver.Do(fmt::format("sync lv {}", FIFTEEN_SHELF_LEVEL - 1));
   drive::EnterLevel(driver, FIFTEEN_SHELF_LEVEL);
   driver.Do("ready");
   driver.Wait(2);
+  return driver;
+}
 
+void OnlyTheClock(benchmark::State& state) {
+  EnterFullLevel();
+  MeasureFrames(state, {.TimesFloor = 0.05});
+}
+
+void DragAndMatch(benchmark::State& state) {
+  drive::Driver& driver = EnterFullLevel();
   Finger finger(driver);
   finger.Step();
   MeasureFrames(state, {.TimesFloor = 1.5, .DrawCalls = 25}, [&] {
@@ -57,7 +66,12 @@ void DragAndMatch(benchmark::State& state) {
   });
 }
 
-// A fixed number of frames, since the game starts only once in a process.
+// A fixed number of frames, which the level's time allows.
+BENCHMARK(OnlyTheClock)
+    ->Name("a full level, only its clock changing")
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(FRAMES);
 BENCHMARK(DragAndMatch)
     ->Name("a full level, dragging and matching")
     ->MeasureProcessCPUTime()

@@ -7,11 +7,13 @@
 #include <fmt/core.h>
 
 #include "bench/Bench.h"
+#include "drive/Driver.h"
 #include "engine/Engine.h"
 
 namespace {
 
 std::optional<engine::Window> window;
+std::optional<drive::Driver> game;
 
 /// Prints each case beside the floor once all have run.
 class FloorReporter : public benchmark::BenchmarkReporter {
@@ -25,7 +27,8 @@ class FloorReporter : public benchmark::BenchmarkReporter {
   }
 
   void Finalize() override {
-    const auto others = std::ranges::stable_partition(_runs, [](const Run& run) { return NameOf(run) == bench::FLOOR; });
+    const auto others =
+        std::ranges::stable_partition(_runs, [](const Run& run) { return NameOf(run) == bench::FLOOR; });
     const double floor = others.begin() == _runs.begin() ? NAN : _runs.front().GetAdjustedCPUTime();
     constexpr const char* ROW = "{:<44} {:>9} {:>24} {:>22} {:>22}\n";
     fmt::print(ROW, "per frame (limit)", "CPU ms", "times the floor", "draw calls", "allocations");
@@ -62,6 +65,8 @@ class FloorReporter : public benchmark::BenchmarkReporter {
 
 engine::Window& bench::TheWindow() { return *window; }
 
+drive::Driver& bench::TheGame() { return game ? *game : game.emplace(drive::Options{}); }
+
 int main(int argc, char** argv) try {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
@@ -69,6 +74,7 @@ int main(int argc, char** argv) try {
   window.emplace(engine::WindowOptions{"Zandorell bench", "", bench::SCREEN_WIDTH, bench::SCREEN_HEIGHT});
   FloorReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
+  game.reset();
   engine::Engine::Shutdown();
   window.reset();
   return reporter.Missed() ? EXIT_FAILURE : EXIT_SUCCESS;

@@ -47,6 +47,14 @@ void PlayCard(ObjectRef card, bool isFull) {
   if (card->IsActive()) card->Get<Animation>()->Play(isFull ? "ProgressRewardAnim" : "ProgressShakeAnim");
 }
 
+/// The crate of new goods is wider than the other prizes.
+void MakeRoomForCrate(ObjectRef card) {
+  card->AnchoredPosition.x -= 25;
+  card->Find("Card")->AnchoredPosition.x += 30;
+  card->Find("Ribbon")->AnchoredPosition.x += 25;
+  card->Find("Progress/Text")->AnchoredPosition.x += 20;
+}
+
 }  // namespace
 
 void DonePanel::InitHomeEventStreak() {
@@ -136,6 +144,7 @@ void DonePanel::InitProgress() {
   SetLocalizedString(card->Find("Ribbon/Text"), look.Desc);
   SetSprite(card->Find("Ribbon"), look.IconPath);
   card->Find("Card/Box")->Find(look.FlagName)->SetActive(true);
+  if (_curUnlockInfo->UnlockType == UnlockType::Roriv) MakeRoomForCrate(card);
 }
 
 Task<> DonePanel::PlayUnlockProgress() {
