@@ -52,9 +52,8 @@ TEST_F(LivesTest, AWrongClockNeitherTakesLivesNorStopsTheTimer) {
   Spend(2);
   Away(-2000);
   EXPECT_EQ(Hearts().GetHeartCount(), 3);
-  const int left = Hearts().GetRecoverTime();
-  EXPECT_GT(left, 900);
-  Away(left);
+  EXPECT_EQ(Hearts().GetRecoverTime(), 900);
+  Away(900);
   EXPECT_EQ(Hearts().GetHeartCount(), 4);
 
   constexpr int64_t BEYOND_2038 = int64_t{20} * 365 * TimeUtils::SECONDS_PER_DAY;
@@ -63,6 +62,9 @@ TEST_F(LivesTest, AWrongClockNeitherTakesLivesNorStopsTheTimer) {
   Spend(1);
   EXPECT_EQ(Hearts().GetHeartCount(), 4);
   EXPECT_EQ(Hearts().GetRecoverTime(), 900);
+  Away(-BEYOND_2038);
+  Away(900);
+  EXPECT_TRUE(Hearts().IsHeartFull());
 }
 
 TEST_F(LivesTest, UnlimitedPeriodsAddUpAndSpendNothing) {
@@ -90,7 +92,8 @@ TEST_F(LivesTest, FreeLivesFillTheCountAndThenTheBank) {
   Hearts().AddFreeHeart(FreeHeartType::Free, std::nullopt, 2);
   Hearts().AddFreeHeart(FreeHeartType::Team, "Ada", 2);
   EXPECT_EQ(Hearts().GetHeartCount(), 5);
-  EXPECT_EQ(StoredBank(), R"([{"Type":0,"SourceName":null},{"Type":4,"SourceName":"Ada"},{"Type":4,"SourceName":"Ada"}])");
+  EXPECT_EQ(StoredBank(),
+            R"([{"Type":0,"SourceName":null},{"Type":4,"SourceName":"Ada"},{"Type":4,"SourceName":"Ada"}])");
   EXPECT_FALSE(Hearts().UseFreeHeart(0)) << "full";
 
   Spend(2);

@@ -156,6 +156,26 @@ TEST_P(QuittingTest, PurchasesAreNeitherLostNorDoubled) {
   EXPECT_FALSE(platform::Prefs().HasKey(UserDataKeys::OwedProducts));
 }
 
+TEST_F(PurchaseTest, DyingBetweenTheTwoWritesOfAGrantNeitherLosesNorDoublesIt) {
+  EarlierRun([&] {
+    Do("sync coin 0");
+    BootStore("silent");
+    ReportSuccess(ShopProducts::BeginBundle);
+    ReportSuccess(ShopProducts::BeginBundle);
+    const std::string owed = platform::Prefs().GetString(UserDataKeys::OwedProducts);
+    Until([] { return Amount("coin") > 0; });
+    // The dictionary's write lands, and the preferences stay as they were.
+    platform::Prefs().SetString(UserDataKeys::OwedProducts, owed);
+    Hearts().SetInfiniteHeartEndTime(0);
+  });
+  Boot();
+  Collect();
+  Wait(1);
+  EXPECT_EQ(Amount("coin"), 2 * 200);
+  EXPECT_NEAR(Hearts().InfiniteLeftTime(), 2 * 3600, 60);
+  EXPECT_FALSE(platform::Prefs().HasKey(UserDataKeys::OwedProducts));
+}
+
 TEST_F(PurchaseTest, APurchaseOwedAtTheStartOfALevelIsShownThere) {
   Do("sync coin 0");
   Do(R"(pref owedProducts "retired_bundle,zandorell_coins_100")");

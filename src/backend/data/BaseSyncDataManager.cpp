@@ -14,7 +14,9 @@ namespace {
 using platform::Files;
 using Value = BaseSyncDataManager::Value;
 
-std::optional<Value> ReadDictionary(const char* fileName) { return JsonUtils::Parse(Files().Read(fileName).value_or("")); }
+std::optional<Value> ReadDictionary(const char* fileName) {
+  return JsonUtils::Parse(Files().Read(fileName).value_or(""));
+}
 
 std::optional<Value> MemberOf(const Value& dictionary, const std::string& key) {
   const auto found = dictionary.find(key);
@@ -84,6 +86,10 @@ void BaseSyncDataManager::SetAutoSave(bool autoSave) {
   if (_autoSave && _isDirty) SaveToDisk();
 }
 
+void BaseSyncDataManager::SaveFirst() {
+  if (_isDirty) StartWrite();
+}
+
 void BaseSyncDataManager::SaveToDisk() {
   if (!_save.IsRunning()) _save = SaveToDiskAsync();
 }
@@ -141,7 +147,9 @@ std::string BaseSyncDataManager::GetString(const std::string& key, const std::st
   return value->is_string() ? value->get<std::string>() : JsonUtils::Serialize(*value);
 }
 
-int BaseSyncDataManager::GetInt(const std::string& key, int def) const { return DictionaryExtension::GetInt(_data, key, def); }
+int BaseSyncDataManager::GetInt(const std::string& key, int def) const {
+  return DictionaryExtension::GetInt(_data, key, def);
+}
 
 std::optional<int64_t> BaseSyncDataManager::GetLong(const std::string& key) const {
   return DictionaryExtension::GetConvertedValueType<int64_t>(_data, key);

@@ -79,6 +79,8 @@ class BaseSyncDataManager : public engine::Component, public IGameManager {
 
   bool AutoSave() const { return _autoSave; }
   void SetAutoSave(bool autoSave);
+  /// Starts writing the changes at once, so that they reach the disk before anything that is stored after this call.
+  void SaveFirst();
   bool IsWriting() const { return _isWriting; }
 
  protected:

@@ -31,7 +31,8 @@ int64_t SecondsSince(int storedTime) { return TimeUtils::GetUnixTimestamp() - st
 int Later(int storedTime, int64_t seconds) { return static_cast<int>(storedTime + seconds); }
 
 int Saturate(int64_t seconds) {
-  return static_cast<int>(std::clamp<int64_t>(seconds, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<int64_t>(seconds, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -51,7 +52,7 @@ void BaseHeartManager::Startup() {
 Task<> BaseHeartManager::StartupAsync() {
   co_await Until([] { return Managers::SyncData->IsStarted(); });
   Managers::Inventory->SetInitValues({{InventoryKeys::HEART, MAX_HEART}});
-  if (LastRecoverHeartTime() <= 0) SetLastRecoverHeartTime(Now());
+  if (LastRecoverHeartTime() == 0) SetLastRecoverHeartTime(Now());
   LoadFreeHeartData();
   SetHeartSuperProperties();
   UpdateHeart();
@@ -68,7 +69,10 @@ void BaseHeartManager::UpdateHeart() {
   // Holding the clock while full makes the first life that is spent take a whole period.
   if (StoredHeartCount() >= MAX_HEART) return SetLastRecoverHeartTime(Now());
 
-  const int64_t periods = SecondsSince(LastRecoverHeartTime()) / RECOVER_TIME;
+  const int64_t elapsed = SecondsSince(LastRecoverHeartTime());
+  // The clock has been set back, maybe by years. The period starts anew instead of waiting for it.
+  if (elapsed < 0) return SetLastRecoverHeartTime(Now());
+  const int64_t periods = elapsed / RECOVER_TIME;
   if (periods < 1) return;
   SetLastRecoverHeartTime(Later(LastRecoverHeartTime(), periods * RECOVER_TIME));
   Credit(std::min(Saturate(periods), MAX_HEART - StoredHeartCount()));

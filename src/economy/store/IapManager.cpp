@@ -9,8 +9,8 @@
 #include "core/utils/TimeUtils.h"
 #include "core/utils/Utils.h"
 #include "economy/RewardEarnWay.h"
+#include "economy/lives/BaseHeartManager.h"
 #include "economy/rewards/RewardPanel.h"
-#include "economy/store/OwedProducts.h"
 #include "economy/store/ShopProducts.h"
 #include "economy/store/dialogs/PurchaseFailDialog.h"
 #include "economy/store/shop/MiniShopDelegate.h"
@@ -59,7 +59,21 @@ void IapManager::SetupProducts() {
 
 void IapManager::Startup() {
   BaseIapManager::Startup();
-  for (const std::string& id : OwedProducts::All()) SendReward(id);
+  for (const OwedProducts::Debt& debt : OwedProducts::All()) {
+    if (OwedProducts::IsInDictionary(debt)) {
+      FinishGrant(debt);
+    } else {
+      SendReward(debt);
+    }
+  }
+}
+
+void IapManager::FinishGrant(const OwedProducts::Debt& debt) const {
+  // Unlimited lives are a preference, and were lost together with the end of the debt.
+  for (const RewardItem& line : GetProductRewards(debt.ProductId)) {
+    if (line.Type == RewardType::InfinityHeart) Managers::Heart->AddInfinite(line.Count);
+  }
+  OwedProducts::Remove(debt);
 }
 
 bool IapManager::IsPurchaseHandled(const std::string& productId) const {
@@ -74,13 +88,12 @@ void IapManager::HandleProductPurchaseSuccess(const std::string& id) {
     Managers::Ads->HideBanner();
     if (wasApplied || IsRestoring()) return;
   }
-  OwedProducts::Add(id);
-  SendReward(id);
+  SendReward(OwedProducts::Add(id));
 }
 
-Task<> IapManager::SendReward(std::string id) {
-  const std::vector<RewardItem> rewards = GetProductRewards(id);
-  if (rewards.empty()) co_return OwedProducts::Remove(id);
+Task<> IapManager::SendReward(OwedProducts::Debt debt) {
+  const std::vector<RewardItem> rewards = GetProductRewards(debt.ProductId);
+  if (rewards.empty()) co_return OwedProducts::Remove(debt);
 
   co_await Until([this] { return !OnRewardShowing; });
   OnRewardShowing = true;
@@ -92,8 +105,9 @@ Task<> IapManager::SendReward(std::string id) {
   } while (!IsSceneShowing());
 
   // The debt ends in the same step as the grant, which the pop-up makes before it loads.
-  OwedProducts::Remove(id);
-  const auto panel = co_await RewardPanel::ShowRewards(rewards, RewardEarnWay::Shop, false, true);
+  const RewardPanel::Opening opening = RewardPanel::ShowRewards(rewards, RewardEarnWay::Shop, false, true);
+  OwedProducts::Settle(debt);
+  const auto panel = co_await opening;
   panel->OnFinishAllEvent.Add(this, [this] { OnPurchaseGetRewardFinish(); });
   co_await Until([&] { return !panel; });
 }

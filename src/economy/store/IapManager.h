@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/store/BaseIapManager.h"
+#include "economy/store/OwedProducts.h"
 
 /// This game's catalogue, and what a purchase does: its rewards are owed from the store's answer until their pop-up
 /// opens, across a restart too.
@@ -27,7 +28,9 @@ class IapManager : public BaseIapManager {
   void DismissLoading() override;
 
   /// Grants and shows an owed product, after those before it and outside the splash and scene changes.
-  engine::Task<> SendReward(std::string id);
+  engine::Task<> SendReward(OwedProducts::Debt debt);
+  /// For a grant of which only the dictionary's part reached the disk.
+  void FinishGrant(const OwedProducts::Debt& debt) const;
 
   engine::ObjectRef _loadingPanel;
 };
