@@ -67,13 +67,13 @@ void DragAndMatch(benchmark::State& state) {
 }
 
 // A fixed number of frames, which the level's time allows.
-BENCHMARK(OnlyTheClock)
-    ->Name("a full level, only its clock changing")
+BENCHMARK(DragAndMatch)
+    ->Name("a full level, dragging and matching")
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(FRAMES);
-BENCHMARK(DragAndMatch)
-    ->Name("a full level, dragging and matching")
+BENCHMARK(OnlyTheClock)
+    ->Name("a full level, only its clock changing")
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(FRAMES);

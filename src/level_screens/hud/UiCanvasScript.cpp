@@ -78,7 +78,8 @@ void UiCanvasScript::OnStart() { _stuck->SetActive(false); }
 
 void UiCanvasScript::InitCanvas(Handle<GameController> game) {
   _game = game;
-  for (const char* path : {"Awning", "Hud", "GoldenCollectionNode", "Combo"}) Utils::SetNotchPos(Find(path));
+  for (const char* path : {"Awning", "Hud", "GoldenCollectionNode", "GoodCollection", "Combo"})
+    Utils::SetNotchPos(Find(path));
   _hud->Find<Button>("Buttons/Setting")->OnClick.Add(this, &UiCanvasScript::OnClickPause);
   for (const auto& tool : {_toolHint, _toolMoreTime, _toolRefresh}) {
     tool->Get<Button>()->OnClick.Add(this, [this, type = tool->CurToolType] { OnClickTool(type); });
