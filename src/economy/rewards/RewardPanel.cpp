@@ -82,8 +82,8 @@ std::vector<RewardItem> RewardPanel::SetRewardItemsMax9(const std::vector<Reward
 }
 
 void RewardPanel::Bind(Fields& fields) {
-  constexpr std::array<const char*, LAYOUT_COUNT> NAMES{"OneToolVec",    "TwoToolsVecs", "ThreeToolsVecs",
-                                                        "FourToolsVecs", "FiveToolsVecs", "SixToolsVecs",
+  constexpr std::array<const char*, LAYOUT_COUNT> NAMES{"OneToolVec",     "TwoToolsVecs",  "ThreeToolsVecs",
+                                                        "FourToolsVecs",  "FiveToolsVecs", "SixToolsVecs",
                                                         "SevenToolsVecs", "EightToolsVecs"};
   for (size_t i = 0; i < NAMES.size(); ++i) {
     fields(NAMES[i], _layouts[i]);
@@ -136,9 +136,7 @@ Task<> RewardPanel::ShowRewardsPop(std::vector<RewardItem> rewards) {
 Task<> RewardPanel::ShowRewardsItems(std::vector<RewardItem> items, float delayTime) {
   co_await Seconds(delayTime);
   // A pop-up without cells could never be collected.
-  ScopeGuard closeIfFailed([self = Handle(this)] {
-    if (self && !self->Object()->IsDestroying()) self->Finish();
-  });
+  ScopeGuard closeIfFailed([self = Handle(this)] { Abandon(self); });
   if (items.empty()) co_return;
   // Lines beyond the last table have been granted like the others, and are only not shown.
   if (items.size() > LAYOUT_COUNT) items.resize(LAYOUT_COUNT);
@@ -251,6 +249,10 @@ Task<> RewardPanel::RewardsFlyGet() {
       co_await Seconds(0.1f);
     }
   }
+}
+
+void RewardPanel::Abandon(Handle<RewardPanel> panel) {
+  if (panel && !panel->Object()->IsDestroying()) panel->Finish();
 }
 
 void RewardPanel::Finish() {

@@ -23,6 +23,8 @@ class RewardPanel : public engine::Component {
                              bool isRewardsDismiss, engine::ObjectRef parent = {});
   /// The same without cells. The caller adds its own, and calls `PlayGetReward`.
   static Opening Show(std::vector<RewardItem> items, std::string rewardEarnWay, engine::ObjectRef parent = {});
+  /// Ends a pop-up whose cells could not be made, and which could therefore never be collected. Nothing if it has gone.
+  static void Abandon(engine::Handle<RewardPanel> panel);
   /// Merges lines of one kind for as long as there are more than nine.
   static std::vector<RewardItem> SetRewardItemsMax9(const std::vector<RewardItem>& items);
 

@@ -11,6 +11,7 @@
 #include "core/effects/ParticleItem.h"
 #include "economy/RewardEarnWay.h"
 #include "economy/rewards/RewardPanel.h"
+#include "engine/base/ScopeGuard.h"
 #include "engine/tasks/Waits.h"
 #include "home/HomeController.h"
 #include "home/ScaleSteps.h"
@@ -145,6 +146,7 @@ Task<> HomeEventGolden::PlayCollect(GoldenProgress before) {
 Task<> HomeEventGolden::GetReward(std::vector<RewardItem> rewards) {
   const int count = static_cast<int>(rewards.size());
   const auto panel = co_await RewardPanel::Show(rewards, RewardEarnWay::HomeGolden, HomeController::GetUIParent());
+  const ScopeGuard closeIfFailed([panel] { RewardPanel::Abandon(panel); });
   PlaySound(AudioEffects::HomeExpMax);
   Cells cells = co_await FanOutCells(panel, rewards);
   co_await Seconds(static_cast<float>(count) * CELL_STAGGER + 0.33f);

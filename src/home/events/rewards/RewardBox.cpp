@@ -27,7 +27,7 @@ Task<Handle<RewardBox>> RewardBox::Drop(ObjectRef popup, Vec3 startPos, std::vec
   const auto box = co_await AddressableUtils::Open<RewardBox>(ResourceUtils::STAR_BOX_SKELETON, popup);
   box->Object()->SetLocalPosition(startPos);
   box->PlayBoxSkeletonAnim();
-  box->PlayRewardsShow(std::move(rewards), std::move(makeCell));
+  box->_emptying = box->PlayRewardsShow(std::move(rewards), std::move(makeCell));
   tween::Delay(box, 0.2f, [] { PlaySound(AudioEffects::Rewards); });
   co_return box;
 }

@@ -22,6 +22,8 @@ class RewardBox : public engine::Component {
   /// The point a little beyond `target` that a cell overshoots to.
   static engine::Vec2 GetMiddlePosByV2(engine::Vec2 target);
 
+  /// Ends when the last cell is out.
+  engine::Task<> Emptied() const { return _emptying; }
   /// Shrinks away.
   void Vanish();
 
@@ -29,4 +31,6 @@ class RewardBox : public engine::Component {
   engine::Task<> PlayBoxSkeletonAnim();
   engine::Task<> PlayRewardsShow(std::vector<RewardItem> rewards, MakeCell makeCell);
   static void MoveToTarget(engine::ObjectRef cell, engine::Vec2 target, float scale);
+
+  engine::Task<> _emptying;
 };

@@ -5,6 +5,7 @@
 #include "core/ScreenHelpers.h"
 #include "economy/RewardEarnWay.h"
 #include "economy/rewards/RewardPanel.h"
+#include "engine/base/ScopeGuard.h"
 #include "engine/tasks/Waits.h"
 #include "engine/ui/Button.h"
 #include "home/events/rewards/RewardBox.h"
@@ -55,6 +56,7 @@ Task<> HomeEventStarBox::ShowBoxReward(int total) {
   // The stars are spent in the frame in which the pop-up grants the coins.
   Managers::UserData->SetStarBoxCurGet(total % STARS_PER_BOX);
   const auto panel = co_await RewardPanel::Show(rewards, RewardEarnWay::HomeStarBox);
+  const ScopeGuard closeIfFailed([panel] { RewardPanel::Abandon(panel); });
 
   const RewardBox::MakeCell makeCell = [panel](const RewardItem& line) {
     const auto cell = AddressableUtils::OpenNow<RewardCell>(ResourceUtils::REWARD_CELL, panel->Object());
@@ -67,5 +69,6 @@ Task<> HomeEventStarBox::ShowBoxReward(int total) {
   panel->OnGetRewardEvent.Add(this, &HomeEventStarBox::Refresh);
   panel->OnGetRewardEvent.Add(box.Get(), &RewardBox::Vanish);
   panel->PlayGetReward(RewardBox::CLICK_DELAY);
+  co_await box->Emptied();
   co_await Until([&panel] { return !panel; });
 }
