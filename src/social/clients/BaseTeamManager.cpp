@@ -130,11 +130,6 @@ Task<bool> BaseTeamManager::KickOutMember(TeamRef team, TeamMemberRef member) {
     --team->MemberCount;
     AddLog(LogCode::KickOut, member->Name);
   }
-  if (team != _myTeam && IsMyTeam(*team)) {
-    // The leaderboard has a record of its own for the player's team.
-    _myTeam->Members = team->Members;
-    _myTeam->MemberCount = team->MemberCount;
-  }
   OnTeamMemberChanged();
   co_return true;
 }
