@@ -38,7 +38,7 @@ std::vector<int> GameDataSoldOut::CheckFrontEmpty(int shelfIndex) {
   for (int shelf = 0; shelf < ShelfCount(); ++shelf) {
     if (shelfIndex != ALL_SHELVES && shelf != shelfIndex) continue;
     if (!Front(shelf).empty() || !IsCommonShelf(shelf) || IsSoldOut(shelf)) continue;
-    if (Lists::Size(SoldOutOverList) < _curLevelSoldOutShelfCount) SetSoldOut(shelf);
+    if (ClosingsLeft() > 0) SetSoldOut(shelf);
   }
   return moved;
 }

@@ -24,6 +24,8 @@ class GameDataSoldOut : public GameData {
   /// Only a shelf that is neither single nor moving can close.
   bool IsCommonShelf(int index) const { return !IsSingleShelf(index) && !IsMoveShelf(index); }
   bool IsSoldOut(int shelfIndex) const;
+  /// How many more shelves may close.
+  int ClosingsLeft() const { return _curLevelSoldOutShelfCount - static_cast<int>(SoldOutOverList.size()); }
   void SetSoldOut(int shelfIndex) { SoldOutOverList.push_back(shelfIndex); }
 
  protected:

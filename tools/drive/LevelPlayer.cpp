@@ -1,6 +1,8 @@
 #include "drive/LevelPlayer.h"
 
 #include <algorithm>
+#include <limits>
+#include <map>
 
 #include "backend/data/BaseSyncDataManager.h"
 #include "backend/data/InventoryKeys.h"
@@ -11,6 +13,7 @@
 #include "core/scenes/ZezozUdozuDivovar.h"
 #include "drive/Appearance.h"
 #include "drive/GameState.h"
+#include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -34,6 +37,8 @@ constexpr Vec3 GRIP(0, -0.7f, 0);
 constexpr float REACH_X = 9.5f;
 /// Without a move for so long, `Autoplay` gives up. A belt has come round by then.
 constexpr double PATIENCE_SECONDS = 120;
+/// With no move worth making, it looks again after this long.
+constexpr double RETHINK_SECONDS = 0.25;
 
 }  // namespace
 
@@ -93,50 +98,68 @@ void LevelPlayer::Move(Place from, Place to) {
   _driver.Frame();
 }
 
-bool LevelPlayer::IsOver() const {
-  return !_game || _game->IsGmaOver() || (_game->IsGameFail() && !_game->Parts().End.IsStuck());
+bool LevelPlayer::IsOver(Handle<GameController> game) {
+  return !game || game->IsGmaOver() || (game->IsGameFail() && !game->Parts().End.IsStuck());
 }
 
 std::string LevelPlayer::Autoplay(int maxMoves) {
-  double idle = 0;
-  for (int moves = 0; moves < maxMoves && !IsOver() && idle < PATIENCE_SECONDS;) {
+  double lastMove = Time::RealNow;
+  for (int moves = 0; moves < maxMoves && !IsOver(_game) && Time::RealNow - lastMove < PATIENCE_SECONDS;) {
     if (GameController::IsPanelShowing()) break;
-    if (_game->IsTimeStart() && IsAtRest(*_game) && TryMove()) {
-      ++moves;
-      idle = 0;
-    } else {
-      _driver.Frame();
-      idle += Driver::FRAME_SECONDS;
-    }
+    if (!TryMove()) continue;
+    ++moves;
+    lastMove = Time::RealNow;
   }
-  if (!IsOver()) return "playing";
+  if (!IsOver(_game)) return "playing";
   return !_game || _game->IsGmaOver() ? "won" : "failed";
 }
 
 bool LevelPlayer::TryMove() {
-  if (_game->IsGameFail()) {
+  if (!_game->IsTimeStart() || _game->Parts().Tools.IsChangingBoard()) {
+    _driver.Frame();
+  } else if (_game->IsGameFail()) {
     AnswerStuckTip();
-    return false;
+  } else if (const std::optional<PlannedMove> move = NextMove(); !move) {
+    _driver.Wait(RETHINK_SECONDS);
+  } else if (_game->Parts().Touch.TakesDrops(*_game->Shelfs.at(move->To.Shelf)) && CanPick(move->From)) {
+    Move(move->From, move->To);
+    return true;
+  } else {
+    _driver.Frame();
   }
-  const std::optional<PlannedMove> move = NextMove();
-  if (move) Move(move->From, move->To);
-  return move.has_value();
+  return false;
+}
+
+bool LevelPlayer::CanPick(Place place) const {
+  const GoodView good = ViewAt(place);
+  if (!good || !good->CanTouch || good->IsMoving()) return false;
+  return _game->Parts().Touch.PickableAt(ScreenPointOf(place)) == good && IsInReach(place);
 }
 
 std::optional<PlannedMove> LevelPlayer::NextMove() {
+  // Hit tests are dear, so each shelf is tried once.
+  std::map<int, bool> reached;
+  const auto isReached = [&](int shelf) {
+    const auto [entry, isNew] = reached.try_emplace(shelf);
+    if (isNew) entry->second = IsInReach({shelf, 0}) && IsInReach({shelf, GameData::SHELF_SLOTS - 1});
+    return entry->second;
+  };
   const auto canTake = [&](Place place) {
-    return IsInReach(place) && _game->Parts().Touch.PickableAt(ScreenPointOf(place)) == ViewAt(place);
+    const GoodView good = ViewAt(place);
+    return good && (good->IsComingForward || _game->Parts().Touch.IsPickable(*good)) && isReached(place.Shelf);
   };
-  const auto canPut = [&](Place place) {
-    return IsInReach(place) && _game->Parts().Touch.TakesDrops(*_game->Shelfs.at(place.Shelf));
+  const auto canPut = [&](int shelf) { return !_game->IsLockedShelf(shelf) && isReached(shelf); };
+  const auto lead = [&](int shelf) {
+    const Vec3 now = _game->GetShelfFuturePos(shelf, 0), step = _game->GetShelfFuturePos(shelf, 1) - now;
+    return step == Vec3(0) ? std::numeric_limits<float>::infinity() : -glm::dot(now, glm::normalize(step));
   };
-  return _planner.Choose(*_game->Data, canTake, canPut);
+  return _planner.Choose(*_game->Data, {canTake, canPut, lead});
 }
 
 // With a tool in stock the player is helped out. Without one the level is given up.
 void LevelPlayer::AnswerStuckTip() {
   _driver.Wait(LevelTools::TOOL_INTERVAL);
-  if (!_game->Parts().End.IsStuck()) return;
+  if (!_game || !_game->Parts().End.IsStuck()) return;
   const bool hasRefresh = _game->IsRefreshUnlock() && Managers::Inventory->GetAmount(InventoryKeys::REFRESH) > 0;
   if (hasRefresh) {
     _driver.Tap(TouchPointOf(*_game->GetRefreshBtn()->Object()));

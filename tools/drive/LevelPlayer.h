@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "drive/Driver.h"
-#include "drive/MovePlanner.h"
+#include "drive/player/MovePlanner.h"
 #include "level/GameController.h"
 
 namespace drive {
@@ -19,6 +19,8 @@ class LevelPlayer {
 
   /// Whether every good stands in its slot and can be picked, as far as the level lets it.
   static bool IsAtRest(const GameController& game);
+  /// Whether the level is won, lost or left. One that is only stuck may still be saved by a tool.
+  static bool IsOver(engine::Handle<GameController> game);
 
   /// Drags a front good to a slot. Throws when there is no such good, or a touch cannot reach it.
   void Move(Place from, Place to);
@@ -33,8 +35,9 @@ class LevelPlayer {
   GoodView ViewAt(Place place) const;
   /// Whether the place is on the screen and clear of the HUD.
   bool IsInReach(Place place) const;
-  bool IsOver() const;
-  /// Makes the next move, if there is one within reach.
+  /// Whether a touch there would pick the good of that slot.
+  bool CanPick(Place place) const;
+  /// Makes the next move if it can be made now, and otherwise lets a little time pass.
   bool TryMove();
   void AnswerStuckTip();
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "drive/Garbage.h"
+
 namespace drive {
 
 void ScriptedNetwork::Serve(std::string method, std::string path, platform::HttpResponse answer) {
@@ -14,7 +16,10 @@ void ScriptedNetwork::Delay(std::string path, double seconds) {
 }
 
 platform::HttpClient::Interference ScriptedNetwork::Intercept(const platform::HttpRequest& request) {
-  platform::HttpClient::Interference interference;
+  platform::HttpClient::Interference interference{.DelaySeconds = LagSeconds};
+  if (GarbagePercent > 0 && platform::Random().Range(0, 100) < GarbagePercent) {
+    interference.Answer = GarbageAnswer(platform::Random());
+  }
   if (const auto rule = Take(_answers, request)) interference.Answer = rule->Answer;
   if (const auto rule = Take(_delays, request)) interference.DelaySeconds = rule->Seconds;
   if (Dead && !interference.Answer) return {platform::HttpResponse(), request.TimeoutSeconds};

@@ -12,6 +12,10 @@ class ScriptedNetwork {
  public:
   /// Whether every request that is not served from here runs into its time-out.
   bool Dead = false;
+  /// How long every answer is held back.
+  double LagSeconds = 0;
+  /// How many in a hundred requests are answered with garbage in the server's place.
+  int GarbagePercent = 0;
 
   void Serve(std::string method, std::string path, platform::HttpResponse answer);
   void Delay(std::string path, double seconds);

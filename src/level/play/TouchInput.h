@@ -20,6 +20,7 @@ class TouchInput : public LevelPart {
   void Deselect(GoodView good);
   /// The good that a touch at this screen point would pick.
   GoodView PickableAt(engine::Vec2 point) const;
+  bool IsPickable(const GoodScript& good) const;
   bool TakesDrops(const ShelfScript& shelf) const;
   int GetCurShelfNearPos(int index, float posX) const;
 
@@ -32,7 +33,6 @@ class TouchInput : public LevelPart {
   /// Moves the selected good on the board, if it was let go over a shelf. Gives the shelves that this may have changed.
   std::vector<int> Drop(engine::Vec2 finger);
   void SetGoodSelected(GoodView good, bool isSelect, bool isResetPos, bool isClickSelect);
-  bool IsPickable(const GoodScript& good) const;
   engine::ObjectRef ObjectAt(engine::Vec2 point, engine::LayerMask layers) const;
   /// The point of the world that is seen at a screen point, as far away as the selected good.
   engine::Vec3 AtDepthOfGood(engine::Vec2 point) const;

@@ -43,7 +43,7 @@ const ReadyCheck LEVEL_TAKES_TOUCHES([] {
   const bool isAdShowing = engine::Time::Scale == 0;
   if (!game || GameController::IsPanelShowing() || isAdShowing) return true;
   // A level that has ended is on its way to a panel or to the next level.
-  if (game->IsGmaOver() || (game->IsGameFail() && !game->Parts().End.IsStuck())) return false;
+  if (LevelPlayer::IsOver(game)) return false;
   return game->IsTimeStart() && LevelPlayer::IsAtRest(*game);
 });
 
