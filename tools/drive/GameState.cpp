@@ -56,9 +56,7 @@ std::string PanelName(const ObjectRef& panel) {
   return own.empty() ? panel->Name : own.front();
 }
 
-}  // namespace
-
-Json DescribePanels() {
+Json Panels() {
   std::vector<ObjectRef> panels = ActiveObjects();
   std::erase_if(panels, [](const ObjectRef& object) { return !IsPanel(*object); });
   std::ranges::stable_sort(panels, {}, [](const ObjectRef& panel) { return SortOrderOf(*panel); });
@@ -66,6 +64,8 @@ Json DescribePanels() {
   for (const ObjectRef& panel : panels) names.push_back(PanelName(panel));
   return names;
 }
+
+}  // namespace
 
 bool IsSceneUp() {
   const bool changing = Scene::IsLoading() || ZezozUdozuDivovar::OnChangeScene || FindTarget("@LoadScenePanel");
@@ -105,7 +105,7 @@ Json DescribeGame() {
   const Json levelIndex = sync.value("lv", Json());
   return {{"scene", Scene::Current() ? Scene::Current()->Name : ""},
           {"level", (levelIndex.is_number() ? levelIndex.get<int64_t>() : 0) + 1},
-          {"panels", DescribePanels()},
+          {"panels", Panels()},
           {"sync", sync},
           {"prefs", std::move(preferences)},
           {"objects", Scene::ObjectCount()}};

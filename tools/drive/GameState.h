@@ -19,8 +19,6 @@ struct ReadyCheck {
 
 /// Whether the object is a panel or a dialog.
 bool IsPanel(const engine::SceneObject& object);
-/// The names of those that are open, topmost last.
-Json DescribePanels();
 /// The canvas on which the game opens its panels. Before the game starts, one that is made for the purpose.
 engine::ObjectRef PanelCanvas();
 

@@ -73,7 +73,10 @@ void Wayfinder::Proceed(Goal goal) {
     for (double lastTap = start; Time::RealNow - start < TIRED_SECONDS; _driver.Wait(GLANCE_SECONDS)) {
       if (IsAt(goal)) return;
       NotePanels();
-      if (TapWayOn(goal)) {
+      if (IsAt(Goal::Level) && GameController::Current->IsGuideing) {
+        // A tutorial has no way out but to follow it.
+        LevelPlayer(_driver).Autoplay(1);
+      } else if (TapWayOn(goal)) {
         lastTap = Time::RealNow;
       } else if (Time::RealNow - lastTap > BAFFLED_SECONDS) {
         TapAnything();
@@ -97,7 +100,14 @@ void Wayfinder::WinLevel() {
 }
 
 void Wayfinder::NotePanels() {
-  for (const Json& name : DescribePanels()) Met.insert(name.get<std::string>());
+  for (const ObjectRef& object : ActiveObjects()) {
+    for (const auto& held : object->Components()) {
+      const Component& component = *held;
+      if (!_classesSeen.insert(typeid(component)).second) continue;
+      const std::string name = ClassName(typeid(component));
+      if (name.ends_with("Panel") || name.ends_with("Dialog") || name.ends_with("DialogContent")) Met.insert(name);
+    }
+  }
 }
 
 bool Wayfinder::TapWayOn(Goal goal) {

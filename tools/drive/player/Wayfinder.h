@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "drive/Driver.h"
@@ -24,7 +25,7 @@ class Wayfinder {
   /// Proceeds and plays, again after a loss, until the level is won.
   void WinLevel();
 
-  /// The panels seen on the way.
+  /// The classes of the panels and dialogs seen on the way.
   std::set<std::string> Met;
   /// The number of the level, for each time that one was lost.
   std::vector<int> Losses;
@@ -39,6 +40,7 @@ class Wayfinder {
   Driver& _driver;
   /// How often each button has been tapped, by path, since the last rest.
   std::map<std::string, int> _taps;
+  std::set<std::type_index> _classesSeen;
   platform::RandomSource _random{1};
 };
 
