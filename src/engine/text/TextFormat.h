@@ -30,7 +30,8 @@ struct TextFormat {
   /// Whether the tags of `RichText` count.
   bool Rich = true;
   /// Makes every paragraph run from the right, and swaps left and right alignment. Without it, Arabic and Hebrew are
-  /// still shaped and ordered properly. A text with no letter of theirs, as after a change of language, ignores it.
+  /// still shaped and ordered properly. A text with no letter of theirs, such as a name, keeps its direction, and
+  /// swaps its alignment only while the language is one of those.
   bool RightToLeft = false;
 
   bool operator==(const TextFormat&) const = default;

@@ -19,6 +19,12 @@ constexpr float SPRITE_HEIGHT = 1.1f;
 /// Rounding must not wrap or shrink a text in a box that was sized to it.
 constexpr float TOLERANCE = 0.5f;
 constexpr float SHRINK_PRECISION = 0.5f;
+/// Scripts that stack marks above and below their letters need their lines further apart.
+constexpr float TALL_SCRIPT_SPACING = 1.12f;
+/// In characters. A longer run of Korean is no word, and may break anywhere.
+constexpr glong LONGEST_KOREAN_WORD = 8;
+/// In characters, for Chinese and Japanese, which may break between any two.
+constexpr glong SHORTEST_LAST_LINE = 4;
 
 int ToPango(float units) { return static_cast<int>(std::clamp(units * PANGO_SCALE, 0.f, 1e9f)); }
 
@@ -54,6 +60,29 @@ void PickHanForms(PangoAttrList* list, const std::string& text) {
   }
 }
 
+/// Korean would break between any two syllables, but reads better when it breaks at its spaces.
+void KeepKoreanWordsWhole(PangoAttrList* list, const std::string& text) {
+  const char* start = text.c_str();
+  for (const char* at = start; *at;) {
+    const char* end = at;
+    while (*end && g_unichar_get_script(g_utf8_get_char(end)) == G_UNICODE_SCRIPT_HANGUL) end = g_utf8_next_char(end);
+    if (end > at && g_utf8_pointer_to_offset(at, end) <= LONGEST_KOREAN_WORD) {
+      Insert(list, pango_attr_allow_breaks_new(FALSE), at - start, end - start);
+    }
+    at = end > at ? end : g_utf8_next_char(at);
+  }
+}
+
+/// Keeps a Chinese or Japanese sentence from leaving a character or two alone on its last line.
+void KeepEndingWhole(PangoAttrList* list, const std::string& text) {
+  const char* start = text.c_str();
+  const glong length = g_utf8_strlen(start, -1);
+  if (length < 2 * SHORTEST_LAST_LINE) return;
+  const char* ending = g_utf8_offset_to_pointer(start, length - SHORTEST_LAST_LINE);
+  const gunichar last = g_utf8_get_char(g_utf8_offset_to_pointer(ending, SHORTEST_LAST_LINE - 1));
+  if (IsHan(last) || IsKana(last)) Insert(list, pango_attr_allow_breaks_new(FALSE), ending - start, text.size());
+}
+
 PangoAttribute* SpaceForSprite(const TextSpan& span) {
   const SpriteRef sprite = Sprite::Load(span.SpriteKey);
   if (!sprite) Problems::Report("Missing sprite in a text: " + span.SpriteKey);
@@ -65,19 +94,34 @@ PangoAttribute* SpaceForSprite(const TextSpan& span) {
 
 const PangoGlyphItem& RunOf(const GSList* link) { return *static_cast<const PangoGlyphItem*>(link->data); }
 
-bool HasRightToLeftLetters(const std::string& text) {
+bool HasLettersOf(const std::string& text, std::initializer_list<GUnicodeScript> scripts) {
   for (const char* at = text.c_str(); *at; at = g_utf8_find_next_char(at, nullptr)) {
     const GUnicodeScript script = g_unichar_get_script(g_utf8_get_char_validated(at, -1));
-    if (script == G_UNICODE_SCRIPT_ARABIC || script == G_UNICODE_SCRIPT_HEBREW) return true;
+    if (std::ranges::find(scripts, script) != scripts.end()) return true;
   }
   return false;
+}
+
+bool IsLanguageRightToLeft() {
+  const PangoScript* script = pango_language_get_scripts(pango_context_get_language(Fonts::Context(false)), nullptr);
+  return script && (*script == PANGO_SCRIPT_ARABIC || *script == PANGO_SCRIPT_HEBREW);
+}
+
+TextAlign Opposite(TextAlign align) {
+  if (align == TextAlign::Center) return align;
+  return align == TextAlign::Left ? TextAlign::Right : TextAlign::Left;
 }
 
 }  // namespace
 
 TextLayout::TextLayout(std::string_view source, const TextFormat& format)
     : _format(format), _text(format.Rich ? RichText::Parse(source, format.FontSize) : RichText::WithoutTags(source)) {
-  _format.RightToLeft = format.RightToLeft && HasRightToLeftLetters(_text.Plain);
+  _format.RightToLeft =
+      format.RightToLeft && HasLettersOf(_text.Plain, {G_UNICODE_SCRIPT_ARABIC, G_UNICODE_SCRIPT_HEBREW});
+  if (_format.RightToLeft || (format.RightToLeft && IsLanguageRightToLeft())) _format.Align = Opposite(format.Align);
+  if (HasLettersOf(_text.Plain, {G_UNICODE_SCRIPT_ARABIC, G_UNICODE_SCRIPT_DEVANAGARI, G_UNICODE_SCRIPT_THAI})) {
+    _format.LineSpacing *= TALL_SCRIPT_SPACING;
+  }
   _layout = pango_layout_new(Fonts::Context(_format.RightToLeft));
   PangoFontDescription* font = pango_font_description_new();
   pango_font_description_set_family(font, Fonts::WithFallbacks(format.Font).c_str());
@@ -121,6 +165,8 @@ void TextLayout::ApplyAttributes() {
   PangoAttrList* list = pango_attr_list_new();
   Insert(list, pango_attr_insert_hyphens_new(FALSE), 0, _text.Plain.size());
   PickHanForms(list, _text.Plain);
+  KeepKoreanWordsWhole(list, _text.Plain);
+  KeepEndingWhole(list, _text.Plain);
   for (const TextSpan& span : _text.Spans) {
     const auto add = [&](PangoAttribute* attribute) { Insert(list, attribute, span.Start, span.End); };
     if (span.Bold) add(pango_attr_weight_new(PANGO_WEIGHT_ULTRABOLD));
@@ -202,7 +248,7 @@ void TextLayout::Place(Vec2 box) {
   const float top = box.y - (box.y - _size.y) * down;
   for (size_t index = 0; index < _lines.size(); ++index) {
     Line& line = _lines[index];
-    line.Box.X = (box.x - line.Box.Width) * (_format.RightToLeft ? 1 - across : across);
+    line.Box.X = (box.x - line.Box.Width) * across;
     line.Box.Y += top;
     line.Baseline += top;
     float x = line.Box.X;

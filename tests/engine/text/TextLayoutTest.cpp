@@ -39,6 +39,17 @@ TEST(TextLayoutTest, AWordShrinksBeforeItIsBroken) {
   EXPECT_EQ(TextLayout("Einstellungen", format, {width * 0.8f, 200}).LineCount(), 1);
 }
 
+TEST(TextLayoutTest, EastAsianTextsLeaveNoScrapOnTheirLastLine) {
+  const TextFormat format{.Align = TextAlign::Left, .AutoSize = false};
+  const std::pair<std::string, std::string> cases[] = {{"이길 때마다 게이지가 ", "차요"}, {"每次获胜都会", "增加进度"}};
+  for (const auto& [first, last] : cases) {
+    const float width = TextLayout::Measure(first + last, format, std::nullopt).x;
+    const TextLayout layout(first + last, format, {width - 10, 200});
+    EXPECT_EQ(layout.LineCount(), 2) << last;
+    EXPECT_EQ(layout.CaretAt(first.size()).X, 0) << last;
+  }
+}
+
 TEST(TextLayoutTest, EveryScriptHasItsGlyphs) {
   for (const char* text :
        {"Żółć Việt", "Привет", "Γειά", "مرحبا", "שלום", "สวัสดี", "नमस्ते", "你好", "안녕", "こんにちは", "🙂"}) {
