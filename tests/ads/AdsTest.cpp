@@ -17,6 +17,12 @@ using testing::IsEmpty;
 
 class AdsTest : public GameTest {
  protected:
+  std::vector<Json> AdLoads() {
+    std::vector<Json> loads = Calls("native", "load");
+    std::erase_if(loads, [](const Json& call) { return call["name"] == "loadProducts"; });
+    return loads;
+  }
+
   void BootAt(int levelIndex, const std::string& mode) {
     Do("sync lv " + std::to_string(levelIndex));
     Do("standin ads " + mode);
@@ -101,7 +107,7 @@ TEST_F(AdsTest, TheBannerLoadsFirstOnThePlatformThatThePlugInNames) {
   Do("setting ad_plugin_remote {\"ad_md_style\":1}\nstandin ads fill\nsync lv 3");
   Boot();
   std::vector<std::string> loads;
-  for (const Json& call : Calls("native", "load")) {
+  for (const Json& call : AdLoads()) {
     loads.push_back(call["name"]);
     EXPECT_THAT(call["data"][0].get<std::string>(), testing::StartsWith("ca-app-pub-"));
   }
@@ -187,7 +193,7 @@ TEST_F(AdsTest, TheBannerStaysWithinTheRoomThatScreensKeepForIt) {
 TEST_F(AdsTest, WithAdsRemovedOnlyRewardedAdsAreLoaded) {
   Do("pref IsRemoveAds 1\nstandin ads fill\nsync lv 3");
   Boot();
-  const auto loads = Calls("native", "load");
+  const auto loads = AdLoads();
   ASSERT_EQ(loads.size(), 1);
   EXPECT_EQ(loads[0]["name"], "loadRv");
 }

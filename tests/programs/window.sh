@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The real game in a real window, on a display of its own and without a sound device.
 source "$(dirname "$0")/common.bash"
+# The display's libraries keep memory to the end, where a leak checker can no longer tell whose it is.
+export ASAN_OPTIONS=detect_leaks=0
 
 # eventually WHAT COMMAND...
 eventually() {

@@ -17,6 +17,8 @@ drive() {
   local name=$1 status=0
   shift
   cat >"$name.drive"
+  rm -rf "$name.home"
+  [ ! -d "$name" ] || cp -a "$name" "$name.home"
   # Through pipes, which a full disk does not touch.
   { timeout "$(sized 500 7200)" "${wrapper[@]}" "$bin/zandorell-drive" --home "$name" "$@" "$name.drive" |
     cat >"$name.out"; } 2>&1 | cat >"$name.log" || status=$?
@@ -25,9 +27,15 @@ drive() {
     grep -a -m3 '^{"ok":false' "$name.out" | cut -c1-1500 || true
     grep -a -m1 -A30 -E 'Sanitizer|runtime error|Assertion' "$name.log" || tail -n 5 "$name.log"
   } >&2
+  keep_and_fail "$name" "exit status $status from zandorell-drive --home $name.home $* $name.drive"
+}
+
+# keep_and_fail NAME MESSAGE: saves the run's script, answers and log, and its home as it was before.
+keep_and_fail() {
+  local kept
   kept=$(mktemp -d -t zandorell-soak.XXXXXX)
-  cp -a "$name".* "$kept"
-  fail "exit status $status from zandorell-drive $* $kept/$name.drive"
+  cp -a "$1".* "$kept"
+  fail "$2 (in $kept)"
 }
 
 # numbers NAME KEY: each value that the answers gave for that key.

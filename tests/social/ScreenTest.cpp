@@ -45,6 +45,16 @@ TEST_F(SocialScreenTest, ALongBoardRecyclesItsRowsAndPinsThePlayerUntilTheirRowS
   EXPECT_GT(Scene::FindAll<Tovu::Rank::UserRankCell>().size(), 5u);
 }
 
+TEST_F(SocialScreenTest, ATeamThatHasGoneMeanwhileOpensNoDialog) {
+  Await(Teams().CreateTeam("Jam", "logos/1.png", 0));
+  Do("open SocialHub\nuntil TeamInfoButton\nwait 1");
+  Do(R"(serve GET member/team 200 {"payload":{}})");
+  Await(Teams().FetchTeamInfo());
+  ASSERT_FALSE(Teams().GetMyTeam());
+  Do("try tap TeamInfoButton\nwait 1");
+  EXPECT_FALSE(IsActive("@TeamInfoDialogContent"));
+}
+
 TEST_F(SocialScreenTest, NamesAreDrawnAsTheyAreAndStayInTheirBoxes) {
   const std::string tagged = "<color=#f00>{0}</color>";
   Json members, logs, requests;

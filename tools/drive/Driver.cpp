@@ -66,7 +66,8 @@ void LoadSettings(const Options& options, const platform::Folders& folders) {
 
 }  // namespace
 
-Driver::Driver(const Options& options) : _hostsSocial(options.Social) {
+Driver::Driver(const Options& options)
+    : _hostsSocial(options.Social), _hasOwnServer(options.Server.empty() || options.Server == "off") {
   SetScreenSize(options.Size);
   SetClock(options);
   engine::Assets::SetRoot(platform::FindContent(options.Content));

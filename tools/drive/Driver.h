@@ -32,6 +32,8 @@ class Driver {
 
   void Start();
   bool IsStarted() const { return _started; }
+  /// Whether the game runs the server inside itself, for want of an address.
+  bool HasOwnServer() const { return _hasOwnServer; }
 
   void Frame();
   void Wait(double seconds);
@@ -50,6 +52,7 @@ class Driver {
   std::optional<platform::TemporaryFolder> _temporaryHome;
   std::optional<platform::Platform> _platform;
   bool _hostsSocial;
+  bool _hasOwnServer;
   bool _started = false;
 };
 

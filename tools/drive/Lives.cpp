@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 
 #include <sys/wait.h>
@@ -43,7 +44,9 @@ bool Lives::LiveOne(const std::function<bool(Driver&)>& play) {
   // The same seed again would deal the same "unique" identifiers.
   ++Next.Seed;
   int status = 0;
-  return child > 0 && waitpid(child, &status, 0) == child && status == 0;
+  if (child < 0 || waitpid(child, &status, 0) != child) return false;
+  if (WIFSIGNALED(status)) std::cerr << "The game died: " << strsignal(WTERMSIG(status)) << '\n';
+  return status == 0;
 }
 
 }  // namespace drive

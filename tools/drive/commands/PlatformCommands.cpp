@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/ProjectConstants.h"
 #include "drive/Command.h"
 #include "platform/Application.h"
 #include "platform/CallJournal.h"
@@ -69,11 +70,19 @@ const Command NATIVE("native OBJECT METHOD [TEXT]", [](Driver& driver, Arguments
   driver.Frame();
 });
 
-const Command CALLS("calls", [](Driver&, Arguments&) {
+/// The server inside the game listens on another port in each run, and answers must not differ by that.
+void HidePort(Json& arguments) {
+  for (Json& argument : arguments) {
+    if (argument == ProjectConstants::SERVER_BASE_URL) argument = "http://127.0.0.1/api/";
+  }
+}
+
+const Command CALLS("calls", [](Driver& driver, Arguments&) {
   constexpr std::array KINDS{"event", "property", "http", "native", "sound", "vibrate", "url"};
   Json calls = Json::array();
   for (const platform::OutwardCall& call : platform::Journal().Take()) {
     Json entry{{"kind", KINDS.at(static_cast<size_t>(call.Kind))}, {"name", call.Name}, {"data", call.Data}};
+    if (call.Kind == platform::CallKind::Native && driver.HasOwnServer()) HidePort(entry["data"]);
     if (call.Details.is_object()) entry.update(call.Details);
     calls.push_back(std::move(entry));
   }

@@ -25,6 +25,8 @@ constexpr int ROOM_SCORE = 100;
 constexpr int MATCH_SCORE = 120;
 constexpr int ROW_SCORE = 40;
 constexpr int PAIR_SCORE = 15;
+/// Gold wears off, so a golden set is worth more the sooner it is cleared.
+constexpr int GOLDEN_SCORE = 400;
 constexpr int MOVE_COST = 15;
 /// Each step that a series survives, or is spared by winning, outweighs all of the above.
 constexpr int STEP_SCORE = 5000;
@@ -47,13 +49,14 @@ struct Line {
   Sketch Board;
   std::optional<Errand> First;
   int Steps = 0;
+  int Bonus = 0;
   int Room = 0;
   int Score = 0;
 
   void Judge() {
     const Sketch::Census census = Board.TakeCensus();
     Room = Board.IsCleared() ? AMPLE_ROOM : Board.Space() + SLOTS * static_cast<int>(census.Sets.size());
-    Score = Steps * STEP_SCORE + std::min(Room, AMPLE_ROOM) * ROOM_SCORE + Board.Matches * MATCH_SCORE +
+    Score = Steps * STEP_SCORE + Bonus + std::min(Room, AMPLE_ROOM) * ROOM_SCORE + Board.Matches * MATCH_SCORE +
             Board.RowsBroughtForward * ROW_SCORE + census.Pairs * PAIR_SCORE - Board.MoveCount * MOVE_COST;
     if (Board.IsLost) Score -= STEP_SCORE;
   }
@@ -67,7 +70,9 @@ Sketch::Row RowOf(const GoodList& goods) {
 
 Sketch Survey(const GameData& board, const Reach& reach) {
   const auto* soldOut = dynamic_cast<const GameDataSoldOut*>(&board);
-  Sketch sketch{.Pool = board.HiddenRorivPool, .Closings = soldOut ? soldOut->ClosingsLeft() : 0};
+  Sketch sketch{.Pool = board.HiddenRorivPool,
+                .GoldenKinds = board.GoldenList,
+                .Closings = soldOut ? soldOut->ClosingsLeft() : 0};
   for (int index = 0; index < board.ShelfCount(); ++index) {
     const bool isSingle = board.IsSingleShelf(index);
     const int refills = board.GetCurShelfDeep(index) - (isSingle ? board.GetSingleShelfCurCount(index) : 0);
@@ -116,8 +121,9 @@ void Extend(const Line& line, std::vector<Line>& longer) {
   for (const int kind : kinds) {
     for (int shelf = 0; shelf < std::ssize(line.Board.Shelves); ++shelf) {
       const Errand errand{kind, shelf};
-      Line next{line.Board, line.First.value_or(errand), line.Steps + 1};
+      Line next{line.Board, line.First.value_or(errand), line.Steps + 1, line.Bonus};
       if (!errand.Run(next.Board)) continue;
+      if (std::ranges::count(line.Board.GoldenKinds, kind) > 0) next.Bonus += GOLDEN_SCORE / next.Steps;
       if (!line.First) next.Board.ReachEverywhere();
       next.Judge();
       longer.push_back(std::move(next));

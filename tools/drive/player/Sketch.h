@@ -43,6 +43,7 @@ class Sketch {
   std::vector<Shelf> Shelves;
   /// The kinds that are on no shelf yet, next one first.
   std::span<const int> Pool;
+  std::span<const int> GoldenKinds;
   /// How many more shelves may close.
   int Closings = 0;
 

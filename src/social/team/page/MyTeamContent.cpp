@@ -35,7 +35,8 @@ void MyTeamContent::OnCreate() {
 void MyTeamContent::OnStart() {
   Init();
   Find<Button>("TeamBg/TeamInfoButton")->OnClick.Add(this, [] {
-    TeamInfoDialogContent::ShowBehindBlocker(Managers::Team->GetMyTeam());
+    // The team may have gone since this page was shown.
+    if (const TeamRef team = Managers::Team->GetMyTeam()) TeamInfoDialogContent::ShowBehindBlocker(team);
   });
   _requestBtn->OnClick.Add(this, [this] {
     if (Managers::Team->RequestRemainTime() <= 0) RequestLive(this);
