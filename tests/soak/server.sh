@@ -64,7 +64,7 @@ run() {
     (($1 % 3 != 2)) || lines 'proceed home' restart
     lines "network $network"
     tour "$1" "${logins[$1 % 2]}"
-    lines calls state "$NO_PROBLEMS" restart 'proceed home' state win "network $network"
+    lines calls state "$NO_PROBLEMS" restart 'proceed home' state win 'proceed home' "network $network"
     errand DeleteAccountPanel3 'tap YesBtn'
     lines calls "$NO_PROBLEMS"
   } | drive "$home" --social --seed $((10 * $1))
