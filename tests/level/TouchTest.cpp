@@ -64,6 +64,19 @@ TEST_F(LevelTest, AGoodLetGoBehindAPanelReturnsToItsSlot) {
   ExpectViewsMatchBoard();
 }
 
+TEST_F(LevelTest, AGoodOnlyPressedBeforeAPanelIsNotSentOffByTheNextTap) {
+  Play({"12.", "12.", "12."});
+  Input::PressFinger(0, PointOf(0, 0));
+  Game().OnPauseClick();
+  Do("until @Panel");
+  Input::ReleaseFinger(0, PointOf(0, 0));
+  Wait(1);
+  drive::FindTarget("@Panel")->Destroy();
+  Wait(1);
+  Driver().Tap(PointOf(1, 2));
+  EXPECT_EQ(Front(1), "12.");
+}
+
 TEST_F(LevelTest, ALockedShelfRefusesTouchesUntilFourMatchesHaveOpenedIt) {
   Play({"55.", "11.", "22.", "33.", "44.", "123", "45."}, [](GameData& board) { board.LockList = {0}; });
   // Above the lock's button.

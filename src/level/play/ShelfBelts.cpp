@@ -12,6 +12,7 @@ namespace {
 
 /// Shelves that lie no further apart than this across their direction share a belt.
 constexpr float LANE_TOLERANCE = 0.05f;
+constexpr int X_AXIS = 0, Y_AXIS = 1;
 
 Vec3 DirectionOf(const PuzzleNS::ShelfLayer& shelf) {
   switch (shelf.IsMove) {
@@ -29,14 +30,14 @@ Vec3 ShelfBelts::VelocityOf(int shelfIndex) const {
   return DirectionOf(Board().Puzzle.Shelfs.at(shelfIndex)) * _moveSpeed;
 }
 
-std::vector<ShelfBelts::Belt> ShelfBelts::FindBelts() const {
+std::vector<ShelfBelts::Belt> ShelfBelts::FindBelts(int axis) const {
   std::vector<Belt> belts;
   for (const int index : Board().MoveList) {
+    if (DirectionOf(Board().Puzzle.Shelfs[index])[axis] == 0) continue;
     const ShelfView shelf = _game.Shelfs.at(index);
-    const int axis = DirectionOf(Board().Puzzle.Shelfs[index]).x != 0 ? 0 : 1;
     const float lane = shelf->Object()->Position()[1 - axis];
-    auto belt = std::ranges::find_if(
-        belts, [&](const Belt& other) { return other.Axis == axis && std::abs(other.Lane - lane) <= LANE_TOLERANCE; });
+    auto belt =
+        std::ranges::find_if(belts, [&](const Belt& other) { return std::abs(other.Lane - lane) <= LANE_TOLERANCE; });
     if (belt == belts.end()) belt = belts.insert(belt, {.Axis = axis, .Lane = lane, .Shelves = {}});
     belt->Shelves.push_back(shelf);
   }
@@ -49,8 +50,16 @@ std::vector<ShelfBelts::Belt> ShelfBelts::FindBelts() const {
   return belts;
 }
 
+void ShelfBelts::InitMoveShelfsHor() { std::ranges::move(FindBelts(X_AXIS), std::back_inserter(*_belts)); }
+
+void ShelfBelts::InitMoveShelfsVet() { std::ranges::move(FindBelts(Y_AXIS), std::back_inserter(*_belts)); }
+
 void ShelfBelts::UpdateMoveShelf() {
-  if (!_belts) _belts = FindBelts();
+  if (!_belts) {
+    _belts.emplace();
+    InitMoveShelfsHor();
+    InitMoveShelfsVet();
+  }
   for (const Belt& belt : *_belts) {
     for (const ShelfView& shelf : belt.Shelves) {
       const float speed = VelocityOf(shelf->Index)[belt.Axis];

@@ -28,7 +28,9 @@ class ShelfBelts : public LevelPart {
   };
 
   /// A shelf that is alone in its lane makes no belt, and stands still.
-  std::vector<Belt> FindBelts() const;
+  std::vector<Belt> FindBelts(int axis) const;
+  void InitMoveShelfsHor();
+  void InitMoveShelfsVet();
 
   float _moveSpeed = SHELF_MOVE_SPEED;
   std::optional<std::vector<Belt>> _belts;

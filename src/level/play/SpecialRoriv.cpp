@@ -25,8 +25,10 @@ void SpecialRoriv::CheckGoldenBreak(GoodView good) {
 }
 
 void SpecialRoriv::CheckSecretBreak(GoodView good) {
-  if (good->IsSecret) PlayBreak(good, OBJ_POOL_TYPE::SECRET_BREAK);
+  if (good->IsSecret) PlaySecretBreak(good);
 }
+
+void SpecialRoriv::PlaySecretBreak(GoodView good) { PlayBreak(good, OBJ_POOL_TYPE::SECRET_BREAK); }
 
 Task<> SpecialRoriv::PlayGoldenBreak(GoodView good, bool isMatch) {
   PlayBreak(good, OBJ_POOL_TYPE::GOLDEN_BREAK);

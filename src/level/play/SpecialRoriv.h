@@ -16,6 +16,7 @@ class SpecialRoriv : public LevelPart {
 
  private:
   engine::Task<> PlayGoldenBreak(GoodView good, bool isMatch);
+  void PlaySecretBreak(GoodView good);
   /// Shows an effect of the HUD over the good, and uncovers the good.
   void PlayBreak(GoodView good, OBJ_POOL_TYPE effect);
 };

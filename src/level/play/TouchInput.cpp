@@ -33,7 +33,7 @@ void TouchInput::HandleTouchEvent() {
   if (Parts().Tools.IsRefreshing()) return;
   if (Input::TouchCount() == 0) {
     // The finger left while a pop-up held the level still.
-    if (_isMoved) Deselect(_curSelectGood);
+    if (IsHolding()) Deselect(_curSelectGood);
     return;
   }
   const Touch& touch = Input::GetTouch(0);
@@ -44,7 +44,7 @@ void TouchInput::HandleTouchEvent() {
 
 void TouchInput::OnTouchBegan(const Touch& touch) {
   if (IsPointerOverSceneObject(touch.FingerId)) return;
-  if (_isMoved) Deselect(_curSelectGood);
+  if (IsHolding()) Deselect(_curSelectGood);
   _isMoved = false;
   _moveDelta = 0;
 

@@ -28,6 +28,8 @@ class TouchInput : public LevelPart {
   void OnTouchBegan(const engine::Touch& touch);
   void OnTouchMoved(const engine::Touch& touch);
   void OnTouchEnded(const engine::Touch& touch);
+  /// Whether the selected good is in the hand, and not merely lifted.
+  bool IsHolding() const { return _isDrag || _isMoved; }
   void StartDrag();
   void AdjustMovedGoodPos();
   /// Moves the selected good on the board, if it was let go over a shelf. Gives the shelves that this may have changed.

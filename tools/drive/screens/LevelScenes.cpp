@@ -1,8 +1,11 @@
 // The level scene, and one level of each kind.
 
+#include <algorithm>
+
 #include "board/GameData.h"
 #include "drive/LevelPlayer.h"
 #include "drive/ScreenEntry.h"
+#include "level/GoodScript.h"
 
 namespace drive {
 namespace {
@@ -18,7 +21,16 @@ auto Played(int level, int moves, std::function<void(GameData&)> prepare = {}) {
 
 const ScreenEntry PLAIN("GameScene", Played(9, 0));
 const ScreenEntry GOLDEN("GoldenLevel", Played(22, 0));
-const ScreenEntry SECRET("SecretLevel", Played(31, 1));
+const ScreenEntry SECRET("SecretLevel", [](Driver& driver) {
+  constexpr int MOST_MOVES = 15;
+  Played(31, 0)(driver);
+  // The covers may all start in the back rows.
+  const auto isCovered = [](const GoodView& good) { return good->IsSecret; };
+  for (int move = 0; move < MOST_MOVES && std::ranges::none_of(GameController::Current->FrontRoriv, isCovered);
+       ++move) {
+    LevelPlayer(driver).Autoplay(1);
+  }
+});
 const ScreenEntry SOLD_OUT("SoldOutLevel", Played(19, 16));
 const ScreenEntry SINGLE("SingleShelfLevel", Played(28, 0));
 const ScreenEntry BELT("BeltLevel", Played(24, 0));
