@@ -51,6 +51,8 @@ std::vector<ObjectRef> LiveButtons() {
   return buttons;
 }
 
+bool IsTutorial(const GameController& game) { return game.IsGuideing || game.CurLevel == 0; }
+
 int LevelNumber() { return Managers::UserData->CurrentPuzzleIndex() + 1; }
 
 }  // namespace
@@ -73,7 +75,7 @@ void Wayfinder::Proceed(Goal goal) {
     for (double lastTap = start; Time::RealNow - start < TIRED_SECONDS; _driver.Wait(GLANCE_SECONDS)) {
       if (IsAt(goal)) return;
       NotePanels();
-      if (IsAt(Goal::Level) && GameController::Current->IsGuideing) {
+      if (IsAt(Goal::Level) && IsTutorial(*GameController::Current)) {
         // A tutorial has no way out but to follow it.
         LevelPlayer(_driver).Autoplay(1);
       } else if (TapWayOn(goal)) {
