@@ -56,7 +56,8 @@ void Floor(benchmark::State& state) {
   const auto draw = [&] {
     vertices.clear();
     AddQuad(vertices, {0, 0, SCREEN_WIDTH, SCREEN_HEIGHT}, FloorPicture::BackdropUv());
-    for (int i = 0; i < FloorPicture::QUADS; ++i) AddQuad(vertices, FloorPicture::QuadAt(i, frame), FloorPicture::QuadUv());
+    for (int i = 0; i < FloorPicture::QUADS; ++i)
+      AddQuad(vertices, FloorPicture::QuadAt(i, frame), FloorPicture::QuadUv());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(engine::Vec4)), vertices.data(),
                  GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));

@@ -11,7 +11,9 @@ namespace {
 constexpr const char* OBJECT_NAME = "VortelaAdCallBridge";
 }
 
-void AdCallBridge::AdInitialize() { engine::SceneObject::Create(OBJECT_NAME)->Add<AdCallBridge>()->Object()->Persist(); }
+void AdCallBridge::AdInitialize() {
+  engine::SceneObject::Create(OBJECT_NAME)->Add<AdCallBridge>()->Object()->Persist();
+}
 
 void AdCallBridge::OnCreate() {
   _bridge = this;

@@ -28,7 +28,9 @@ void InhouseAd::ShowRewardedVideo() { Native().Call(PLUGIN, "showRewarded", CURR
 
 void InhouseAd::HandleEvent(const std::string& message) {
   const Json parsed = Json::parse(message, nullptr, false);
-  const auto text = [&](const char* key) { return parsed.contains(key) && parsed[key].is_string() ? parsed[key] : Json(); };
+  const auto text = [&](const char* key) {
+    return parsed.contains(key) && parsed[key].is_string() ? parsed[key] : Json();
+  };
   const Json event = text("evt"), format = text("format");
 
   if (event == "SHOW" && parsed.contains("format")) {

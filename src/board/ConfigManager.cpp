@@ -6,8 +6,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "board/Lists.h"
 #include "backend/data/UserDataManager.h"
+#include "board/Lists.h"
 #include "core/Managers.h"
 #include "engine/assets/Assets.h"
 
@@ -39,7 +39,11 @@ const SecretPercent* FindSecretRow(const std::vector<SecretPercent>& rows, int b
 }  // namespace
 
 ConfigManager::ConfigManager()
-    : NoNeedUnlockRoriv{1, 2, 4, 5, 6, 8, 9, 13, 15, 16, 18, 20, 21, 24, 27, 28, 29, 31, 32, 33, 36, 42, 44, 45, 47, 50, 51, 52, 53, 54, 55, 57, 58, 60, 64, 67, 70, 74, 76, 77, 79, 80, 81, 84, 85, 88, 89, 90, 92, 93, 97, 98, 99, 100, 101, 102, 103, 104, 109, 110, 111, 112, 113, 114, 117, 118, 121, 122, 123, 125, 126, 128, 130, 131, 132, 157} {}
+    : NoNeedUnlockRoriv{1,   2,   4,   5,   6,   8,   9,   13,  15,  16,  18,  20,  21,  24,  27,  28,  29,  31,  32,
+                        33,  36,  42,  44,  45,  47,  50,  51,  52,  53,  54,  55,  57,  58,  60,  64,  67,  70,  74,
+                        76,  77,  79,  80,  81,  84,  85,  88,  89,  90,  92,  93,  97,  98,  99,  100, 101, 102, 103,
+                        104, 109, 110, 111, 112, 113, 114, 117, 118, 121, 122, 123, 125, 126, 128, 130, 131, 132, 157} {
+}
 
 void ConfigManager::Startup() {
   InitAllConfig([](const std::string& path) {
@@ -144,8 +148,8 @@ int ConfigManager::GetGoldenUnlockLevel() const {
 }
 
 std::optional<UnlockInfo> ConfigManager::GetLastUnlockRoriv(int index, int distance) const {
-  const auto row =
-      std::find_if(UnlockConfig.rbegin(), UnlockConfig.rend(), [&](const UnlockInfo& info) { return info.Key <= index; });
+  const auto row = std::find_if(UnlockConfig.rbegin(), UnlockConfig.rend(),
+                                [&](const UnlockInfo& info) { return info.Key <= index; });
   if (row == UnlockConfig.rend() || index - row->Key >= distance) return std::nullopt;
   return UnlockInfo{.Key = row->Key, .ShowItems = row->ShowItems, .HideItems = row->HideItems};
 }

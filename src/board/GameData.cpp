@@ -87,7 +87,7 @@ int GameData::GetLockShelfCount() const {
   }
   if (position != 0) return 0;
   return ShelfCount() > ConfigManager::LOCK_SHELF_COUNT_MIDDLE ? ConfigManager::LOCK_SHELF_COUNT_2
-                                                              : ConfigManager::LOCK_SHELF_COUNT_1;
+                                                               : ConfigManager::LOCK_SHELF_COUNT_1;
 }
 
 // The first level is not dealt, so its shelves have no depth entries.

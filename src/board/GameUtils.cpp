@@ -10,7 +10,6 @@
 #include "board/RemoteConfigKeys.h"
 #include "core/Managers.h"
 #include "economy/lives/BaseHeartManager.h"
-#include "economy/lives/BaseHeartManager.h"
 #include "level_screens/ToolManager.h"
 
 namespace {

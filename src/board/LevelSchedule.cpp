@@ -30,8 +30,10 @@ int LevelSchedule::MoveOrdinal(int level) {
     return position < 0 ? -1 : earlier + levelsIn / Config::MOVE_LEVEL_LOOP * Lists::Size(positions) + position;
   };
   if (level <= Config::MOVE_LEVEL_STAGE_1) return -1;
-  if (level <= Config::MOVE_LEVEL_STAGE_2) return inStage(level - Config::MOVE_LEVEL_STAGE_1, Config::MOVE_LEVEL_LIST_1, 0);
-  constexpr int FIRST_STAGE_CYCLES = (Config::MOVE_LEVEL_STAGE_2 - Config::MOVE_LEVEL_STAGE_1) / Config::MOVE_LEVEL_LOOP;
+  if (level <= Config::MOVE_LEVEL_STAGE_2)
+    return inStage(level - Config::MOVE_LEVEL_STAGE_1, Config::MOVE_LEVEL_LIST_1, 0);
+  constexpr int FIRST_STAGE_CYCLES =
+      (Config::MOVE_LEVEL_STAGE_2 - Config::MOVE_LEVEL_STAGE_1) / Config::MOVE_LEVEL_LOOP;
   return inStage(level - Config::MOVE_LEVEL_STAGE_2, Config::MOVE_LEVEL_LIST_2,
                  FIRST_STAGE_CYCLES * Lists::Size(Config::MOVE_LEVEL_LIST_1));
 }

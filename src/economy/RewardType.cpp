@@ -26,7 +26,8 @@ std::int64_t ReadInteger(const nlohmann::json& json) {
   const auto text = json.get<std::string>();
   std::int64_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) throw std::invalid_argument("Not a reward type: " + text);
+  if (error != std::errc() || end != text.data() + text.size())
+    throw std::invalid_argument("Not a reward type: " + text);
   return value;
 }
 

@@ -2,8 +2,8 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/base/Time.h"
-#include "engine/scene/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Pointers.h"
 #include "engine/ui/layout/Layout.h"

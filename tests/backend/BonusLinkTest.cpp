@@ -1,6 +1,6 @@
-#include "backend/links/BonusLink.h"
-
 #include <gtest/gtest.h>
+
+#include "backend/links/BonusLink.h"
 
 namespace {
 

@@ -23,7 +23,8 @@ TEST(MergeTest, FollowsTheLevelAndThenEachKey) {
   };
   for (const auto& [localText, server, merged, updates] : cases) {
     json local = json::parse(localText);
-    EXPECT_EQ(DefaultSyncDataResolver("lv").MergeData("", json::parse(server), local), json::parse(updates)) << localText;
+    EXPECT_EQ(DefaultSyncDataResolver("lv").MergeData("", json::parse(server), local), json::parse(updates))
+        << localText;
     EXPECT_EQ(local, json::parse(merged)) << localText;
   }
 }

@@ -16,7 +16,8 @@ void LayOut(GameData& board, const std::vector<std::string>& shelves) {
     board.Puzzle.Shelfs.push_back({.Pos = {shelf % 3 * 6 - 6, shelf / 3 * -4.6, 0}});
     for (int at = 0; at < std::ssize(shelves[shelf]); ++at) {
       if (!std::isdigit(shelves[shelf][at])) continue;
-      const GoodData good{.Type = shelves[shelf][at] - '0', .ShelfIndex = shelf, .ShelfPos = at % 4, .ShelfLine = at / 4};
+      const GoodData good{
+          .Type = shelves[shelf][at] - '0', .ShelfIndex = shelf, .ShelfPos = at % 4, .ShelfLine = at / 4};
       board.ShowRoriv[shelf][good.ShelfLine].push_back(std::make_shared<GoodData>(good));
       if (!Lists::Contains(board.TotalTypeList, good.Type)) board.TotalTypeList.push_back(good.Type);
     }

@@ -9,7 +9,8 @@ namespace {
 
 void Describe(CLI::App& commandLine, Options& options) {
   commandLine.option_defaults()->always_capture_default()->take_last();
-  commandLine.add_option("--home", options.Home, "Folder for all stored state (default: a temporary one)")->type_name("DIR");
+  commandLine.add_option("--home", options.Home, "Folder for all stored state (default: a temporary one)")
+      ->type_name("DIR");
   commandLine.add_option("--seed", options.Seed, "Seed of the random numbers")->type_name("N");
   commandLine.add_option("--size", options.Size, "Size of the screen in pixels")->type_name("WxH");
   commandLine.add_option("--now", options.Now, "Local date and time at the start");

@@ -33,7 +33,8 @@ Step ParseStep(std::string_view text) {
       text = text.substr(0, open);
     }
   }
-  if (const size_t scope = text.rfind("::"); step.IsClass && scope != std::string_view::npos) text.remove_prefix(scope + 2);
+  if (const size_t scope = text.rfind("::"); step.IsClass && scope != std::string_view::npos)
+    text.remove_prefix(scope + 2);
   step.Name = text;
   return step;
 }

@@ -12,7 +12,8 @@ namespace drive {
 std::vector<engine::ObjectRef> ActiveObjects(engine::ObjectRef top = {});
 
 /// The topmost active object that a TARGET names, or none. A TARGET is the end of a path (`Hud/Time/Text`), where any
-/// step may be `@Class` for an object with that component, and may end in `[n]` to choose among active namesakes, from 0.
+/// step may be `@Class` for an object with that component, and may end in `[n]` to choose among active namesakes, from
+/// 0.
 engine::ObjectRef FindTarget(std::string_view target);
 /// Throws if there is none.
 engine::ObjectRef RequireTarget(std::string_view target);

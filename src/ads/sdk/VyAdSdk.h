@@ -9,27 +9,27 @@ namespace VySdk {
 /// What a game may ask of the ad plug-in besides ads themselves, which go through `VyAdHandler`.
 class VyAdSdk : private VySdkBridge {
  public:
-  using VySdkBridge::IsSdkInitialized;
-  using VySdkBridge::GetSdkVersion;
-  using VySdkBridge::SetDefaultMediation;
-  using VySdkBridge::SwitchMediation;
-  using VySdkBridge::ShowMediationDebugger;
-  using VySdkBridge::SetAttributionTokens;
   using VySdkBridge::GetFrequencyOfEvent;
   using VySdkBridge::GetLtAdValue;
-  using VySdkBridge::SetGameLevel;
-  using VySdkBridge::SetUserId;
-  using VySdkBridge::SetExtraParameter;
-  using VySdkBridge::SetDayCountSinceInstall;
-  using VySdkBridge::IsSubjectToGdpr;
-  using VySdkBridge::ShowConsentDialog;
-  using VySdkBridge::SetHasUserConsent;
-  using VySdkBridge::SetIsLogTaEvent;
-  using VySdkBridge::IsLogTaEvent;
-  using VySdkBridge::SetIsLogCloudAdImpressionEvent;
+  using VySdkBridge::GetSdkVersion;
   using VySdkBridge::IsLogCloudAdImpressionEvent;
-  using VySdkBridge::TrackEvent;
+  using VySdkBridge::IsLogTaEvent;
+  using VySdkBridge::IsSdkInitialized;
+  using VySdkBridge::IsSubjectToGdpr;
   using VySdkBridge::OnRemoteConfigFetchCompleted;
+  using VySdkBridge::SetAttributionTokens;
+  using VySdkBridge::SetDayCountSinceInstall;
+  using VySdkBridge::SetDefaultMediation;
+  using VySdkBridge::SetExtraParameter;
+  using VySdkBridge::SetGameLevel;
+  using VySdkBridge::SetHasUserConsent;
+  using VySdkBridge::SetIsLogCloudAdImpressionEvent;
+  using VySdkBridge::SetIsLogTaEvent;
+  using VySdkBridge::SetUserId;
+  using VySdkBridge::ShowConsentDialog;
+  using VySdkBridge::ShowMediationDebugger;
+  using VySdkBridge::SwitchMediation;
+  using VySdkBridge::TrackEvent;
 
   /// The platform that the handler chose when it started. The plug-in is not asked.
   static Mediation GetMediation() { return VyAdHandler::Instance().CurrentMediation(); }

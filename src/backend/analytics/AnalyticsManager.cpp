@@ -39,7 +39,8 @@ EventParams Joined(EventParams first, const EventParams& second) {
 }
 
 void LogIapAction(const std::string& name, const IapLogInfo& info) {
-  engine::Log::Info("LogIapActionEvent:{0}, revenue:{1}, currency:{2}, env:{3}", name, info.Revenue, info.Currency, info.IapEnv);
+  engine::Log::Info("LogIapActionEvent:{0}, revenue:{1}, currency:{2}, env:{3}", name, info.Revenue, info.Currency,
+                    info.IapEnv);
 }
 
 /// Does nothing for an event without a token.
@@ -116,7 +117,8 @@ void AnalyticsManager::LogIapFailEvent(const EventParams& parameters, const IapL
 }
 
 void AnalyticsManager::LogIapSuccessEvent(const IapLogInfo& info) {
-  const std::string successName = info.ProductType == ProductType::Consumable ? "buy_success" : "purchased_lifetime_success";
+  const std::string successName =
+      info.ProductType == ProductType::Consumable ? "buy_success" : "purchased_lifetime_success";
   std::string productName = "buy_" + info.ProductId;
   std::ranges::replace(productName, '.', '_');
 
@@ -127,7 +129,8 @@ void AnalyticsManager::LogIapSuccessEvent(const IapLogInfo& info) {
   Quietly([&] { LogAttributionRevenueEvent(successName, info.GetRevenueParam(), info.Revenue, info.Currency); });
 }
 
-void AnalyticsManager::DoLogIapEvent(const std::string& eventName, const EventParams& parameters, const IapLogInfo& info) {
+void AnalyticsManager::DoLogIapEvent(const std::string& eventName, const EventParams& parameters,
+                                     const IapLogInfo& info) {
   Quietly([&] {
     const EventParams revenueParameters = Joined(info.GetRevenueParam(), parameters);
     Managers::CloudServices->LogEvent(eventName, Joined(info.GetCloudParam(), parameters));
@@ -141,7 +144,8 @@ void AnalyticsManager::LogRevenueEvent(const std::string& name, const EventParam
                                        const std::string& currency, const std::string& iapEnv) {
   engine::Log::Info("LogRevenueEvent:{0}, revenue:{1}, currency:{2}, env:{3}", name, revenue, currency, iapEnv);
   Quietly([&] {
-    const EventParams withRevenue = Joined({{"value", revenue}, {"currency", currency}, {"iapEnv", iapEnv}}, parameters);
+    const EventParams withRevenue =
+        Joined({{"value", revenue}, {"currency", currency}, {"iapEnv", iapEnv}}, parameters);
     if (iapEnv == "PROD") {
       Managers::CloudServices->LogEvent(name, withRevenue);
       LogAttributionRevenueEvent(name, parameters, revenue, currency);

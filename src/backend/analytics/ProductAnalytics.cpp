@@ -36,8 +36,9 @@ void ProductAnalytics::StartHook() {
 engine::Task<> ProductAnalytics::AddUserProperty() {
   co_await engine::Until([] { return Managers::Localization->IsStarted(); });
   Managers::Analytics->SetUserProperty(AnalyticsUserProperties::USER_TIME_ZONE, TimeUtils::GetTimeZoneDouble());
-  Managers::Analytics->SetUserProperty(AnalyticsUserProperties::USER_LANGUAGE,
-                                       LanguageExtension::GetLanguageCultureCode(Managers::Localization->CurrentLanguage()));
+  Managers::Analytics->SetUserProperty(
+      AnalyticsUserProperties::USER_LANGUAGE,
+      LanguageExtension::GetLanguageCultureCode(Managers::Localization->CurrentLanguage()));
 }
 
 void ProductAnalytics::LogEvent(const std::string& eventName, const EventParams& properties) {

@@ -60,7 +60,8 @@ void CloudServicesManager::FetchRemoteConfigs() {
     _isRemoteConfigReady = true;
     RemoteConfigFetched();
   });
-  Cloud().SetMinimumFetchInterval(MINIMUM_FETCH_INTERVAL_MS, WhileAlive(this, [onFetched] { Cloud().FetchAndActivate(onFetched); }));
+  Cloud().SetMinimumFetchInterval(MINIMUM_FETCH_INTERVAL_MS,
+                                  WhileAlive(this, [onFetched] { Cloud().FetchAndActivate(onFetched); }));
 }
 
 void CloudServicesManager::LogPendingEvents() {
@@ -87,11 +88,14 @@ void CloudServicesManager::OnInstanceId(const std::string& id) {
   Managers::Push->OnCloudAnalyticsIdFetched();
 }
 
-void CloudServicesManager::OnTokenReceived(const std::string& token) { Managers::Push->OnCloudMessageTokenReceived(token); }
+void CloudServicesManager::OnTokenReceived(const std::string& token) {
+  Managers::Push->OnCloudMessageTokenReceived(token);
+}
 
 void CloudServicesManager::OnMessageReceived(const std::map<std::string, std::string>& data) {
   Managers::Push->HandleNotification(data);
-  if (const auto extras = data.find("te_extras"); extras != data.end()) ProductAnalytics::OnMessageReceived(extras->second);
+  if (const auto extras = data.find("te_extras"); extras != data.end())
+    ProductAnalytics::OnMessageReceived(extras->second);
 }
 
 std::string CloudServicesManager::GetDefaultConfig(const std::string& key) const {
@@ -170,6 +174,7 @@ void CloudServicesManager::SetUserProperty(const std::string& name, double value
   SetUserProperty(name, fmt::format("{:.{}f}", truncated, precision.Decimals));
 }
 
-void CloudServicesManager::AddDoublePropertyPrecision(const std::string& name, int decimals, std::vector<Precision> precisions) {
+void CloudServicesManager::AddDoublePropertyPrecision(const std::string& name, int decimals,
+                                                      std::vector<Precision> precisions) {
   _doublePrecisions[name] = {std::move(precisions), decimals};
 }

@@ -87,6 +87,8 @@ int InventoryManager::GetLeftTimeInSeconds(const std::string& key) const {
   return std::max(SaturatingSum(GetAmount(key), -TimeUtils::GetUnixTimestamp()), 0);
 }
 
-int InventoryManager::GetCumulativeValue(const std::string& key) const { return platform::Prefs().GetInt(UsedKey(key)); }
+int InventoryManager::GetCumulativeValue(const std::string& key) const {
+  return platform::Prefs().GetInt(UsedKey(key));
+}
 
 int InventoryManager::GetTotalValueGain(const std::string& key) const { return platform::Prefs().GetInt(GainKey(key)); }

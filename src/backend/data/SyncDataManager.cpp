@@ -63,7 +63,8 @@ bool SyncDataManager::ApplyServerCopy(const ServerCopy& copy) {
   return true;
 }
 
-SyncDataManager::Value SyncDataManager::MergeData(const std::string& clientVersion, const Value& serverData, Value& localData) {
+SyncDataManager::Value SyncDataManager::MergeData(const std::string& clientVersion, const Value& serverData,
+                                                  Value& localData) {
   if (_resolver) return _resolver->MergeData(clientVersion, serverData, localData);
   return DefaultSyncDataResolver(PrimaryKey).MergeData(clientVersion, serverData, localData);
 }

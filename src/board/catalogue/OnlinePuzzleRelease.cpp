@@ -13,7 +13,8 @@ constexpr std::size_t HASH_DIGITS = 32;
 }  // namespace
 
 std::string OnlinePuzzleRelease::GetHash() const {
-  if (assetFileHash.size() > HASH_DIGITS || !std::ranges::all_of(assetFileHash, [](unsigned char digit) { return std::isxdigit(digit); })) {
+  if (assetFileHash.size() > HASH_DIGITS ||
+      !std::ranges::all_of(assetFileHash, [](unsigned char digit) { return std::isxdigit(digit); })) {
     throw std::invalid_argument("The level package's hash is malformed");
   }
   std::string hash(HASH_DIGITS, '0');

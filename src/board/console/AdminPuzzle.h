@@ -44,7 +44,8 @@ struct AdminPuzzleFormatter {
   static AdminPuzzle Deserialize(std::string_view bytes);
 };
 
-/// The records of the console's JSON lists. Members are matched whatever their letter case. Each throws on a wrong type.
+/// The records of the console's JSON lists. Members are matched whatever their letter case. Each throws on a wrong
+/// type.
 std::vector<std::shared_ptr<AdminPuzzle>> ReadPuzzles(const nlohmann::json& list);
 std::vector<std::shared_ptr<AdminFolder>> ReadFolders(const nlohmann::json& list);
 

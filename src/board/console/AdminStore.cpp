@@ -25,7 +25,9 @@ constexpr int STATUS_OK = 200;
 constexpr int STATUS_SEE_OTHER = 303;
 constexpr int STATUS_UNAUTHORIZED = 401;
 
-std::string FullUrl(const std::string& url) { return url.starts_with("http") ? url : AdminStore::EDITOR_BASE_URL() + url; }
+std::string FullUrl(const std::string& url) {
+  return url.starts_with("http") ? url : AdminStore::EDITOR_BASE_URL() + url;
+}
 
 void Report(const AdminStore::Done& callback, bool ok) {
   if (callback) callback(ok);
@@ -70,7 +72,9 @@ AdminStore& AdminStore::Instance() {
 
 std::string AdminStore::Token() { return platform::Prefs().GetString(UserDataKeys::AdminToken); }
 
-void AdminStore::SetToken(std::string token) { platform::Prefs().SetString(UserDataKeys::AdminToken, std::move(token)); }
+void AdminStore::SetToken(std::string token) {
+  platform::Prefs().SetString(UserDataKeys::AdminToken, std::move(token));
+}
 
 void AdminStore::Login(const std::string& email, const std::string& password, Answered callback) {
   if (IsLoggedIn()) return Report(callback, true, "Already logged in");
@@ -148,7 +152,9 @@ std::string AdminStore::FolderPath(int folderId) const {
   return fmt::format("v1/{0}/folder/{1}/puzzle", platform::EscapeUrl(ProjectCode), folderId);
 }
 
-void AdminStore::GET(const std::string& url, Answered callback) { SendRequest("GET", url, {}, "", std::move(callback)); }
+void AdminStore::GET(const std::string& url, Answered callback) {
+  SendRequest("GET", url, {}, "", std::move(callback));
+}
 
 void AdminStore::GET(const std::string& url, AnsweredBytes callback) {
   GET(url, [callback](bool ok, const std::string& answer) {
@@ -187,7 +193,8 @@ void AdminStore::SendRequest(const char* method, const std::string& url, std::st
 void AdminStore::Send(platform::HttpRequest request, int redirectsLeft,
                       std::function<void(platform::HttpResponse)> done) {
   platform::HttpRequest withToken = request;
-  if (IsLoggedIn() && platform::IsSameOrigin(request.Url, EDITOR_BASE_URL())) withToken.SetHeader(TOKEN_HEADER, Token());
+  if (IsLoggedIn() && platform::IsSameOrigin(request.Url, EDITOR_BASE_URL()))
+    withToken.SetHeader(TOKEN_HEADER, Token());
   platform::Http().Send(std::move(withToken), [this, request, redirectsLeft, done](platform::HttpResponse response) {
     const auto next = !response.Location.empty() && redirectsLeft > 0 ? Redirected(request, response) : std::nullopt;
     if (next) {

@@ -40,7 +40,9 @@ void Writer::Vector(glm::vec3 value) {
 
 void Writer::Text(std::string_view text) { _packer.pack_str(text.size()).pack_str_body(text.data(), text.size()); }
 
-void Writer::Binary(std::string_view bytes) { _packer.pack_bin(bytes.size()).pack_bin_body(bytes.data(), bytes.size()); }
+void Writer::Binary(std::string_view bytes) {
+  _packer.pack_bin(bytes.size()).pack_bin_body(bytes.data(), bytes.size());
+}
 
 msgpack::object_handle Parse(std::string_view bytes) {
   if (bytes.size() > MAX_BYTES) throw LevelError("The level data is too large");

@@ -134,7 +134,8 @@ int GoldenPicker::GetTwoContinuousGoodForGolden(std::vector<int>& list, int& sta
       startIndex = pairEnd + 1;
       return -1;
     }
-    third = _board.Random().Range(std::min(size - 1, pairEnd + THIRD_NEAREST), std::min(size, pairEnd + THIRD_FARTHEST));
+    third =
+        _board.Random().Range(std::min(size - 1, pairEnd + THIRD_NEAREST), std::min(size, pairEnd + THIRD_FARTHEST));
     std::swap(list[stray], list[third]);
   }
   startIndex = gap + third;

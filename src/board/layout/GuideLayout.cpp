@@ -19,7 +19,8 @@ constexpr PuzzleNS::IVec2 GUIDE_SLOTS[] = {{PAIR_SHELF, 0}, {PAIR_SHELF, 1}, {TH
 constexpr int SECRET_KIND_POSITIONS[] = {0, 0, 1, 2, 2};
 
 bool IsOnGuideSlot(const GoodData& good) {
-  return good.ShelfLine == FRONT && std::ranges::count(GUIDE_SLOTS, PuzzleNS::IVec2{good.ShelfIndex, good.ShelfPos}) > 0;
+  return good.ShelfLine == FRONT &&
+         std::ranges::count(GUIDE_SLOTS, PuzzleNS::IVec2{good.ShelfIndex, good.ShelfPos}) > 0;
 }
 
 }  // namespace

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "ads/AdManager.h"
 #include "backend/cloud/CloudServicesManager.h"
 #include "board/RemoteConfigKeys.h"
 #include "core/Managers.h"
 #include "core/device/DeviceFitData.h"
 #include "core/device/DeviceUtils.h"
 #include "platform/Application.h"
-#include "ads/AdManager.h"
 
 void DeviceFitManager::Startup() {
   if (Managers::CloudServices->IsRemoteConfigReady()) {

@@ -1,5 +1,6 @@
 #include "core/utils/UiUtils.h"
 
+#include "ads/AdManager.h"
 #include "core/Managers.h"
 #include "core/localization/LocalizationManager.h"
 #include "engine/render/Camera.h"
@@ -7,7 +8,6 @@
 #include "engine/render/Texture.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Canvas.h"
-#include "ads/AdManager.h"
 
 using namespace engine;
 

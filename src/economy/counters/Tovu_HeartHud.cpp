@@ -26,7 +26,8 @@ void Tovu_HeartHud::SetUpHook() {
 void Tovu_HeartHud::SetFontAsset() {
   const auto settings = TovuSettings::Default();
   const auto font = _timeLabel->Get<LocalizedFontComponent>();
-  if (font && !settings->TableCollection.empty()) font->SetAssetReference({settings->TableCollection, settings->BoldEntry});
+  if (font && !settings->TableCollection.empty())
+    font->SetAssetReference({settings->TableCollection, settings->BoldEntry});
 }
 
 void Tovu_HeartHud::SetAutoUpdate(bool isAuto) {

@@ -23,7 +23,9 @@ std::array<uint8_t, 4> Premultiplied(const Color& color, BlendMode blend) {
 
 /// The pixels from `low` to `high`, within the screen.
 PixelBox ToPixels(Vec2 low, Vec2 high, Vec2 screen) {
-  const auto within = [](float value, float size) { return static_cast<int16_t>(value > 0 ? std::min(value, size) : 0); };
+  const auto within = [](float value, float size) {
+    return static_cast<int16_t>(value > 0 ? std::min(value, size) : 0);
+  };
   return {within(low.x, screen.x), within(low.y, screen.y), within(high.x, screen.x), within(high.y, screen.y)};
 }
 
@@ -55,7 +57,8 @@ std::array<Vertex, 4> CornersOf(const Rect& rect, const Rect& uv, Color tint) {
 
 Rect Overlap(const Rect& a, const Rect& b) {
   const float left = std::max(a.X, b.X), bottom = std::max(a.Y, b.Y);
-  return {left, bottom, std::min(a.X + a.Width, b.X + b.Width) - left, std::min(a.Y + a.Height, b.Y + b.Height) - bottom};
+  return {left, bottom, std::min(a.X + a.Width, b.X + b.Width) - left,
+          std::min(a.Y + a.Height, b.Y + b.Height) - bottom};
 }
 
 /// Where `part` of `from` lands when `from` is stretched over `to`.

@@ -35,7 +35,8 @@ void RenderTarget::CopyTo(const RenderTarget& other, PixelBox box) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other._framebuffer);
   const int first = _height - box.Top, last = _height - box.Bottom;
-  glBlitFramebuffer(box.Left, first, box.Right, last, box.Left, first, box.Right, last, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(box.Left, first, box.Right, last, box.Left, first, box.Right, last, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
 }
 
 void RenderTarget::CopyToWindow(int x, int y) const {

@@ -16,7 +16,8 @@ using TextureRef = std::shared_ptr<const Texture>;
 /// A picture that quads sample. It reaches GL when it is first drawn, so a run that never draws needs no GL.
 class Texture {
  public:
-  /// The sizes at which a texture is sampled. Each is a GL texture of its own: in software that is faster than a mipmap.
+  /// The sizes at which a texture is sampled. Each is a GL texture of its own: in software that is faster than a
+  /// mipmap.
   enum Level : uint8_t { FULL, HALF, QUARTER, DENSE, LEVELS };
 
   /// A PNG file of `width` by `height` pixels, read when first drawn. `denseFile`, if given, holds the same picture at

@@ -42,7 +42,7 @@ Renderer* currentRenderer = nullptr;
 /// A context and the renderer that draws in it.
 struct Surface {
   Surface(GlContext::Target target, const WindowOptions& options)
- : Context(target, options.Title, std::max(options.Width, LEAST_WIDTH), std::max(options.Height, LEAST_HEIGHT)) {
+      : Context(target, options.Title, std::max(options.Width, LEAST_WIDTH), std::max(options.Height, LEAST_HEIGHT)) {
     currentRenderer = &Drawing;
   }
   ~Surface() { currentRenderer = nullptr; }
@@ -81,7 +81,8 @@ void SetIcon(SDL_Window* window, const std::string& key) {
 }  // namespace
 
 struct Window::State : Surface {
-  explicit State(const WindowOptions& options) : Surface(GlContext::Target::Display, options), Input(Context.SdlWindow()) {}
+  explicit State(const WindowOptions& options)
+      : Surface(GlContext::Target::Display, options), Input(Context.SdlWindow()) {}
 
   void FitArea();
   void HandleWindowEvent(const SDL_WindowEvent& event);

@@ -12,11 +12,23 @@ namespace {
 /// SDL reports the first finger on a touch screen as the mouse too.
 constexpr int MOUSE_FINGER = 0;
 
-constexpr std::pair<SDL_Keycode, Key> KEYS[] = {
-    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right},
-    {SDLK_UP, Key::Up}, {SDLK_DOWN, Key::Down}, {SDLK_HOME, Key::Home}, {SDLK_END, Key::End},
-    {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter}, {SDLK_TAB, Key::Tab}, {SDLK_ESCAPE, Key::Escape},
-    {SDLK_a, Key::A}, {SDLK_c, Key::C}, {SDLK_v, Key::V}, {SDLK_x, Key::X}, {SDLK_z, Key::Z}};
+constexpr std::pair<SDL_Keycode, Key> KEYS[] = {{SDLK_BACKSPACE, Key::Backspace},
+                                                {SDLK_DELETE, Key::Delete},
+                                                {SDLK_LEFT, Key::Left},
+                                                {SDLK_RIGHT, Key::Right},
+                                                {SDLK_UP, Key::Up},
+                                                {SDLK_DOWN, Key::Down},
+                                                {SDLK_HOME, Key::Home},
+                                                {SDLK_END, Key::End},
+                                                {SDLK_RETURN, Key::Enter},
+                                                {SDLK_KP_ENTER, Key::Enter},
+                                                {SDLK_TAB, Key::Tab},
+                                                {SDLK_ESCAPE, Key::Escape},
+                                                {SDLK_a, Key::A},
+                                                {SDLK_c, Key::C},
+                                                {SDLK_v, Key::V},
+                                                {SDLK_x, Key::X},
+                                                {SDLK_z, Key::Z}};
 
 void PressKey(const SDL_Keysym& symbol) {
   for (const auto& [code, key] : KEYS) {
@@ -64,7 +76,8 @@ void WindowInput::Handle(const SDL_Event& event) {
       if (_pressed) Input::MoveFinger(MOUSE_FINGER, ToScreen({event.motion.x, event.motion.y}));
       break;
     case SDL_MOUSEWHEEL:
-      Input::TurnWheel(ToScreen({event.wheel.mouseX, event.wheel.mouseY}), {event.wheel.preciseX, event.wheel.preciseY});
+      Input::TurnWheel(ToScreen({event.wheel.mouseX, event.wheel.mouseY}),
+                       {event.wheel.preciseX, event.wheel.preciseY});
       break;
     case SDL_KEYDOWN: PressKey(event.key.keysym); break;
     case SDL_TEXTINPUT: Keyboard::Type(event.text.text); break;

@@ -18,9 +18,9 @@ constexpr float SCALE_STEPS = 256;
 constexpr float OUTLINE_STEPS = 4;
 
 void Paint(Bitmap& bitmap, PangoFont* font, uint32_t id, Vec2 origin, float scale, float outline) {
-  cairo_surface_t* surface = cairo_image_surface_create_for_data(
-      reinterpret_cast<unsigned char*>(bitmap.Pixels.data()), CAIRO_FORMAT_ARGB32, bitmap.Width, bitmap.Height,
-      bitmap.Width * 4);
+  cairo_surface_t* surface =
+      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.Pixels.data()), CAIRO_FORMAT_ARGB32,
+                                          bitmap.Width, bitmap.Height, bitmap.Width * 4);
   cairo_t* cairo = cairo_create(surface);
   cairo_translate(cairo, origin.x, origin.y);
   cairo_scale(cairo, scale, scale);

@@ -47,7 +47,8 @@ class BoardTest : public testing::Test {
     PuzzleNS::Puzzle puzzle;
     for (const std::string& shelf : shelves) {
       const int width = static_cast<int>(std::min(shelf.find('|'), shelf.size()));
-      puzzle.Shelfs.push_back(shelf[0] == '*' ? PuzzleNS::ShelfLayer{.IsSingle = 1} : PuzzleNS::ShelfLayer{.Width = width});
+      puzzle.Shelfs.push_back(shelf[0] == '*' ? PuzzleNS::ShelfLayer{.IsSingle = 1}
+                                              : PuzzleNS::ShelfLayer{.Width = width});
     }
     const std::shared_ptr<GameData> board = Lay(puzzle, level);
     board->ShowRoriv.assign(shelves.size(), {});
@@ -72,7 +73,9 @@ class BoardTest : public testing::Test {
     return picture;
   }
 
-  static std::string Pool(const GameData& board) { return {board.HiddenRorivPool.begin(), board.HiddenRorivPool.end()}; }
+  static std::string Pool(const GameData& board) {
+    return {board.HiddenRorivPool.begin(), board.HiddenRorivPool.end()};
+  }
 
   ConfigManager Config;
 

@@ -99,10 +99,9 @@ TEST_F(Console, ALevelIsListedUploadedAndFetchedAgain) {
   ASSERT_TRUE(Run([&](auto done) { Store.DownloadPuzzleData(level, done); }));
   EXPECT_EQ(level->PuzzleData, bytes + "Ring[1,2]");
 
-  EXPECT_THAT(TakeRequests(),
-              ElementsAre("GET /api/v1/shop/folder T", "GET /api/v1/shop/folder/7/puzzle?pn=1&ps=999 T",
-                          "POST /api/v1/shop/folder/7/puzzle T", "PUT /api/v1/shop/folder/7/puzzle/9 T",
-                          "GET /api/v1/shop/folder/7/puzzle/9/data T"));
+  EXPECT_THAT(TakeRequests(), ElementsAre("GET /api/v1/shop/folder T", "GET /api/v1/shop/folder/7/puzzle?pn=1&ps=999 T",
+                                          "POST /api/v1/shop/folder/7/puzzle T", "PUT /api/v1/shop/folder/7/puzzle/9 T",
+                                          "GET /api/v1/shop/folder/7/puzzle/9/data T"));
 }
 
 TEST_F(Console, TheTokenGoesToTheConsoleOnly) {
@@ -110,7 +109,8 @@ TEST_F(Console, TheTokenGoesToTheConsoleOnly) {
   EXPECT_TRUE(Get("http://localhost:" + Port + "/other"));
   EXPECT_TRUE(Get("away"));
   EXPECT_TRUE(Get("moved"));
-  EXPECT_THAT(TakeRequests(), ElementsAre("GET /other ", "GET /api/away T", "GET /there ", "GET /api/moved T", "GET /here T"));
+  EXPECT_THAT(TakeRequests(),
+              ElementsAre("GET /other ", "GET /api/away T", "GET /there ", "GET /api/moved T", "GET /here T"));
 }
 
 TEST_F(Console, ARejectedTokenLogsOutAndGuardedCallsAreThenDropped) {

@@ -30,7 +30,7 @@ TEST_F(Layout, TheClockFollowsTheSetsFromLevelSevenOn) {
     int Level, StreakState;
     bool IsAdjustOpen;
     int Seconds;
-  } cases[] = {{6, 0, false, 77},  {7, -1, false, 198}, {7, 1, false, 216}, {7, 2, false, 198},
+  } cases[] = {{6, 0, false, 77},   {7, -1, false, 198}, {7, 1, false, 216},  {7, 2, false, 198},
                {8, -1, false, 192}, {8, -1, true, 221},  {20, -1, false, 336}};
   for (const auto& [level, streakState, isAdjustOpen, seconds] : cases) {
     PuzzleNS::Puzzle puzzle = Record(8, 20);
@@ -94,7 +94,9 @@ TEST_F(Layout, NewlyUnlockedKindsAreDealtInTheNextLevel) {
   const UnlockInfo& unlock = Config.UnlockConfig.front();
   for (unsigned seed = 0; seed < SEEDS; ++seed) {
     const auto board = Shipped(unlock.Key + 1, seed);
-    EXPECT_GE(std::ranges::count_if(unlock.ShowItems, [&](int type) { return Lists::Contains(board->TotalTypeList, type); }), 1);
+    EXPECT_GE(
+        std::ranges::count_if(unlock.ShowItems, [&](int type) { return Lists::Contains(board->TotalTypeList, type); }),
+        1);
   }
 }
 

@@ -25,18 +25,31 @@ TEST_F(LevelFiles, AreWrittenByteForByte) {
 }
 
 TEST_F(LevelFiles, ReadingSkipsWhatItDoesNotKnowAndDefaultsWhatIsMissing) {
-  const Puzzle read = Deserialize<Puzzle>("\x84\xa1I\x92\x01\x80\xa2tp\x01\xa2tp\xd1\x01\x00\xa1s\x92\x90\x92\x04\x91\x02"s);
+  const Puzzle read =
+      Deserialize<Puzzle>("\x84\xa1I\x92\x01\x80\xa2tp\x01\xa2tp\xd1\x01\x00\xa1s\x92\x90\x92\x04\x91\x02"s);
   EXPECT_EQ(read, (Puzzle{.RorivTypes = 256, .Shelfs = {{}, {.Width = 4, .Pos = {2, 0, 0}}}}));
   EXPECT_EQ(Deserialize<PuzzleNS::IVec2>("\x91\x05").ToString(), "(5,0)");
   EXPECT_EQ(Deserialize<PuzzleNS::IVec2>("\x93\x05\x06\xc0").ToString(), "(5,6)");
-  EXPECT_THAT(Deserialize<PuzzlePkg>("\x81\xa1" "c\xc0").classicIds, testing::IsEmpty());
+  EXPECT_THAT(Deserialize<PuzzlePkg>("\x81\xa1"
+                                     "c\xc0")
+                  .classicIds,
+              testing::IsEmpty());
 }
 
 TEST_F(LevelFiles, NonsenseIsAnError) {
   const std::string cases[] = {
-      "", "\xc0", "\xc1", "\x81\x01\x01", "\x81\xa1i\xa1x", "\x81\xa1i\xce\x80\x00\x00\x00"s,
-      "\x81\xa1s\x91\xc0", "\x81\xa1s\x91\x92\x03\xc0", "\x81\xa1s\xdd\xff\xff\xff\xff", "\x81\xa1x\xdb\xff\xff\xff\xff",
-      "\x81\xa1x" + std::string(100'000, '\x91'), std::string(5 << 20, '\x80'),
+      "",
+      "\xc0",
+      "\xc1",
+      "\x81\x01\x01",
+      "\x81\xa1i\xa1x",
+      "\x81\xa1i\xce\x80\x00\x00\x00"s,
+      "\x81\xa1s\x91\xc0",
+      "\x81\xa1s\x91\x92\x03\xc0",
+      "\x81\xa1s\xdd\xff\xff\xff\xff",
+      "\x81\xa1x\xdb\xff\xff\xff\xff",
+      "\x81\xa1x" + std::string(100'000, '\x91'),
+      std::string(5 << 20, '\x80'),
   };
   for (const std::string& bytes : cases) {
     EXPECT_THROW(Deserialize<Puzzle>(bytes), LevelError) << platform::ToHex(bytes.substr(0, 16));

@@ -57,9 +57,9 @@ TEST_F(Play, ASingleShelfGetsItsGoodsButNoGoldenOne) {
 
 TEST_F(Play, TheFailTestCountsFreeSlots) {
   const std::pair<std::vector<std::string>, FailReason> cases[] = {
-      {{"ABC", "DEF", "GH."}, FailReason::NoMove},         {{"ABC", "DEF", "G.."}, FailReason::NoMove},
-      {{"ABC", "DEF", "G..", "*H"}, FailReason::NotFail},  {{"ABC", "DEF", "GH.", "*I"}, FailReason::NoMove},
-      {{"ABC", "AEF", "AH."}, FailReason::NotFail},        {{"ABC", "DE.", "G.."}, FailReason::NotFail},
+      {{"ABC", "DEF", "GH."}, FailReason::NoMove},        {{"ABC", "DEF", "G.."}, FailReason::NoMove},
+      {{"ABC", "DEF", "G..", "*H"}, FailReason::NotFail}, {{"ABC", "DEF", "GH.", "*I"}, FailReason::NoMove},
+      {{"ABC", "AEF", "AH."}, FailReason::NotFail},       {{"ABC", "DE.", "G.."}, FailReason::NotFail},
       {{"ABC", "AEF", "AHI", "*"}, FailReason::NoSpace},
   };
   for (const auto& [shelves, reason] : cases) {

@@ -20,7 +20,9 @@ class Schedule : public BoardTest {
 };
 
 TEST_F(Schedule, GoesOnAcrossLevelOneHundred) {
-  const auto is = [](DifficultLevel kind) { return [=](int level) { return LevelSchedule::Difficulty(level) == kind; }; };
+  const auto is = [](DifficultLevel kind) {
+    return [=](int level) { return LevelSchedule::Difficulty(level) == kind; };
+  };
   EXPECT_THAT(LevelsWhere(90, 115, is(DifficultLevel::Hard)), ElementsAre(96, 100, 103, 110, 113));
   EXPECT_THAT(LevelsWhere(90, 115, is(DifficultLevel::SuperHard)), ElementsAre(92, 106, 107));
   EXPECT_THAT(LevelsWhere(80, 135, LevelSchedule::IsSoldOut), ElementsAre(90, 102, 111, 122, 131));

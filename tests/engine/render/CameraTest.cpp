@@ -1,9 +1,8 @@
-#include "engine/render/Camera.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
 #include "engine/render/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"

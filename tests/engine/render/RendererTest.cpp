@@ -1,9 +1,8 @@
-#include "engine/render/Renderer.h"
-
 #include <random>
 
 #include <gtest/gtest.h>
 
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
@@ -132,7 +131,8 @@ TEST(BitmapTest, DecodesWhatItEncodesAndRefusesTheRest) {
 
   std::string hugeJpeg = jpeg;
   hugeJpeg.replace(jpeg.find("\xff\xc0") + 5, 4, "\xf0\x01\xf0\x01");
-  for (const std::string& bad : {std::string(), std::string("GIF89a"), png.substr(0, 40), jpeg.substr(0, 30), hugeJpeg}) {
+  for (const std::string& bad :
+       {std::string(), std::string("GIF89a"), png.substr(0, 40), jpeg.substr(0, 30), hugeJpeg}) {
     EXPECT_FALSE(Bitmap::Decode(bad));
   }
 }

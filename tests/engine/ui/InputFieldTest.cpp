@@ -1,7 +1,6 @@
-#include "engine/ui/InputField.h"
-
 #include "engine/input/Keyboard.h"
 #include "engine/text/Text.h"
+#include "engine/ui/InputField.h"
 #include "tests/engine/ui/UiTest.h"
 
 namespace engine {

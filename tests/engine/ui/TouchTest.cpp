@@ -52,7 +52,11 @@ TEST_F(TouchTest, ACoverKeepsTapsFromAButtonUnlessItLetsThemThrough) {
       {"no target", [](ObjectRef o) { o->Get<Image>()->RaycastTarget = false; }, false},
       {"in an open group", [](ObjectRef o) { o->Add<CanvasGroup>()->BlocksRaycasts = false; }, false},
       {"scaled to nothing", [](ObjectRef o) { o->SetScale(0); }, false},
-      {"flat and mirrored", [](ObjectRef o) { o->Scale = {-1, 1, 0}; }, true},
+      {"flat and mirrored",
+       [](ObjectRef o) {
+         o->Scale = {-1, 1, 0};
+       },
+       true},
       {"a canvas without raycaster", [](ObjectRef o) { o->Add<Canvas>()->SortingOrder = 1; }, false},
       {"a lower canvas", [](ObjectRef o) { o->Add<Raycaster>(), o->Add<Canvas>()->SortingOrder = -1; }, false},
       {"a higher canvas", [](ObjectRef o) { o->SetSiblingIndex(0), o->Add<Raycaster>(), o->Add<Canvas>(); }, true},

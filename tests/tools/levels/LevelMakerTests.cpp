@@ -46,7 +46,8 @@ TEST(LevelMaker, EveryShippedBeltWrapsOutOfViewWithoutAGap) {
     std::map<std::pair<bool, float>, std::vector<float>> belts;
     for (const ShelfLayer& shelf : shelves) {
       const bool isRow = shelf.IsMove <= ShelfLayer::MOVE_RIGHT;
-      if (shelf.IsMove > 0) belts[{isRow, isRow ? shelf.Pos.y : shelf.Pos.x}].push_back(isRow ? shelf.Pos.x : shelf.Pos.y);
+      if (shelf.IsMove > 0)
+        belts[{isRow, isRow ? shelf.Pos.y : shelf.Pos.x}].push_back(isRow ? shelf.Pos.x : shelf.Pos.y);
     }
     for (const auto& [belt, places] : belts) {
       const float spacing = std::abs(places[1] - places[0]);

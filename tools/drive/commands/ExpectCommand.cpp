@@ -25,7 +25,8 @@ struct Comparison {
   }
 };
 
-/// The command may have arguments of its own, so the pointer is the first word that begins with "/" and has JSON after it.
+/// The command may have arguments of its own, so the pointer is the first word that begins with "/" and has JSON after
+/// it.
 Comparison Evaluate(Driver& driver, Arguments& in) {
   const std::string text = in.Rest();
   for (size_t at = text.find(" /"); at != std::string::npos; at = text.find(" /", at + 1)) {
@@ -44,7 +45,8 @@ Comparison Evaluate(Driver& driver, Arguments& in) {
 
 /// Whether `whole` has every member of `part`, or has `part` within its text, or else equals it.
 bool Resembles(const Value& whole, const Value& part) {
-  if (whole.is_string() && part.is_string()) return whole.get<std::string>().find(part.get<std::string>()) != std::string::npos;
+  if (whole.is_string() && part.is_string())
+    return whole.get<std::string>().find(part.get<std::string>()) != std::string::npos;
   if (!whole.is_object() || !part.is_object()) return whole == part;
   return std::ranges::all_of(part.get_ref<const Value::object_t&>(), [&](const auto& member) {
     return whole.contains(member.first) && Resembles(whole.at(member.first), member.second);

@@ -46,9 +46,7 @@ const Command SYNC("sync KEY JSON", [](Driver& driver, Arguments& in) {
 
 const Command STATE("state", [](Driver&, Arguments&) { return DescribeGame(); });
 
-const Command PROBLEMS("problems", [](Driver&, Arguments&) {
-  return Json{{"problems", engine::Problems::All()}};
-});
+const Command PROBLEMS("problems", [](Driver&, Arguments&) { return Json{{"problems", engine::Problems::All()}}; });
 
 }  // namespace
 }  // namespace drive

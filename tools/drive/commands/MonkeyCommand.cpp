@@ -4,8 +4,8 @@
 #include "drive/Appearance.h"
 #include "drive/Command.h"
 #include "drive/Target.h"
-#include "engine/render/Screen.h"
 #include "engine/input/Keyboard.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "platform/RandomSource.h"
 
@@ -30,7 +30,8 @@ class Monkey {
     } else {
       _driver.Away(Pick(std::array{5, 60, 1800, 86400, 8 * 86400, -3600}));
     }
-    if (engine::Keyboard::Caret()) engine::Keyboard::Type(Pick(std::array{"a", "Zoë 12", "<b>", "你好", "a@b.example"}));
+    if (engine::Keyboard::Caret())
+      engine::Keyboard::Type(Pick(std::array{"a", "Zoë 12", "<b>", "你好", "a@b.example"}));
     _driver.Wait(_random.Range(0.0f, 0.3f));
   }
 

@@ -10,8 +10,8 @@
 #include "economy/rewards/RewardPanel.h"
 #include "economy/store/BaseIapManager.h"
 #include "economy/store/ShopProducts.h"
-#include "economy/store/dialogs/PurchaseFailDialog.h"
 #include "economy/store/dialogs/HomeRemoveAdsDialogContent.h"
+#include "economy/store/dialogs/PurchaseFailDialog.h"
 #include "economy/store/dialogs/RemoveAdsDialog.h"
 #include "economy/store/shop/MiniShopDelegate.h"
 #include "economy/store/shop/ShopDialog.h"
@@ -24,7 +24,8 @@ engine::ObjectRef Canvas() { return Utils::GetCurrentUiCanvas(); }
 
 const ScreenEntry HUD("Hud", [](Driver&) { ShowTemplate(ResourceUtils::HUD); });
 const ScreenEntry REWARD("RewardPanel", [](Driver&) {
-  RewardPanel::ShowRewards(Managers::Iap->GetProductRewards(ShopProducts::MegaBundle), RewardEarnWay::Shop, false, false);
+  RewardPanel::ShowRewards(Managers::Iap->GetProductRewards(ShopProducts::MegaBundle), RewardEarnWay::Shop, false,
+                           false);
 });
 const ScreenEntry MORE_HEARTS("MoreHeartDialog", [](Driver&) {
   Managers::Heart->UseHeart();

@@ -23,7 +23,8 @@ class Sampler : public Component {
       button->OnClick.Add(this, [this, button] { Say(button->Object()->Name); });
     }
     for (const Handle<Toggle>& toggle : Object()->GetAllInChildren<Toggle>()) {
-      toggle->OnValueChanged.Add(this, [this, toggle](bool on) { Say(toggle->Object()->Name + (on ? " on" : " off")); });
+      toggle->OnValueChanged.Add(this,
+                                 [this, toggle](bool on) { Say(toggle->Object()->Name + (on ? " on" : " off")); });
     }
     Find<Button>("Buttons/Cheer")->OnClick.Add(this, &Sampler::Cheer);
     Find<Slider>("Slider")->OnValueChanged.Add(this, &Sampler::ShowValue);

@@ -23,7 +23,9 @@ void Play(const SoundRef& clip) {
 
 ENGINE_COMPONENT(FlyFreeHeart);
 
-Task<Handle<FlyFreeHeart>> FlyFreeHeart::Show(ObjectRef parent) { return AddressableUtils::Open<FlyFreeHeart>(PATH, parent); }
+Task<Handle<FlyFreeHeart>> FlyFreeHeart::Show(ObjectRef parent) {
+  return AddressableUtils::Open<FlyFreeHeart>(PATH, parent);
+}
 
 void FlyFreeHeart::Bind(Fields& fields) {
   fields("FlyAudioClip", FlyAudioClip);
@@ -40,7 +42,9 @@ void FlyFreeHeart::StartAnim(std::function<void()> callback) {
   Play(FlyAudioClip);
   Wobble();
   const IHeartHud* counter = Managers::Heart->GetCurrentHeartHud();
-  const auto bob = [this](float y, float seconds) { return tween::LocalMoveY(Object(), y, seconds).SetEase(Ease::InOutSine); };
+  const auto bob = [this](float y, float seconds) {
+    return tween::LocalMoveY(Object(), y, seconds).SetEase(Ease::InOutSine);
+  };
   Sequence(this)
       .AppendInterval(0.17f)
       .Append(bob(0, 0.2f))

@@ -3,6 +3,7 @@
 #include "economy/store/ShopProducts.h"
 
 std::vector<std::string> MiniShopDelegate::GetShopProducts() const {
-  const char* bundle = IsLimitShowProduct(ShopProducts::BeginBundle) ? ShopProducts::MegaBundle : ShopProducts::BeginBundle;
+  const char* bundle =
+      IsLimitShowProduct(ShopProducts::BeginBundle) ? ShopProducts::MegaBundle : ShopProducts::BeginBundle;
   return {ShopProducts::FreeCoin, bundle, ShopProducts::GiantBundle, ShopProducts::Coin100, ShopProducts::MoreOffers};
 }

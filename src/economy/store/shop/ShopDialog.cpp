@@ -24,5 +24,6 @@ void ShopDialog::SetDelegate(std::shared_ptr<IShopDelegate> shopDelegate) {
 }
 
 Task<> ShopDialog::OnResult(int result) {
-  if (result == ShopDialogContent::RESULT_MORE_OFFER) co_await ShopDialogContent::ShowMoreOffers(Find("SafeArea"), _route);
+  if (result == ShopDialogContent::RESULT_MORE_OFFER)
+    co_await ShopDialogContent::ShowMoreOffers(Find("SafeArea"), _route);
 }

@@ -59,7 +59,9 @@ void CanvasLayer::Collect(std::vector<CanvasLayer>& layers) {
 }
 
 std::optional<Vec2> Unproject(const Mat4& toScreen, Vec2 screenPoint) {
-  const auto withoutZ = [&](int column) { return glm::dvec3(toScreen[column].x, toScreen[column].y, toScreen[column].w); };
+  const auto withoutZ = [&](int column) {
+    return glm::dvec3(toScreen[column].x, toScreen[column].y, toScreen[column].w);
+  };
   const glm::dmat3 plane(withoutZ(0), withoutZ(1), withoutZ(3));
   if (glm::determinant(plane) == 0) return std::nullopt;
   const glm::dvec3 point = glm::inverse(plane) * glm::dvec3(screenPoint, 1);

@@ -30,7 +30,8 @@ bool CanvasPainter::PaintObject(const SceneObject& object, const CanvasNode& nod
   if (node.Group) frame.Alpha *= Clamp01(node.Group->Alpha);
   if (frame.Alpha <= 0) return false;
   if (node.Pressable) {
-    frame.ToScreen = ScaledAbout(frame.ToScreen, frame.Bounds.Center(), node.Pressable->PressScale(frame.Bounds.Size()));
+    frame.ToScreen =
+        ScaledAbout(frame.ToScreen, frame.Bounds.Center(), node.Pressable->PressScale(frame.Bounds.Size()));
   }
 
   _list.SetTransform(frame.ToScreen);

@@ -48,7 +48,8 @@ struct Probe {
     return inside && listening && IsTarget(object, node) ? &object : nullptr;
   }
 
-  SceneObject* SearchChild(SceneObject& child, const Mat4& parentToScreen, const Rect& parentRect, bool listening) const {
+  SceneObject* SearchChild(SceneObject& child, const Mat4& parentToScreen, const Rect& parentRect,
+                           bool listening) const {
     if (!child.IsActiveSelf()) return nullptr;
     const CanvasNode node(child);
     if (node.IsApart(OnScreenCanvas)) return nullptr;

@@ -68,7 +68,8 @@ void LineLayout::Arrange(int axis) { axis == _axis ? ArrangeAlong() : ArrangeAcr
 void LineLayout::ArrangeAlong() {
   const Wish total = TotalWish();
   const float room = Room(_axis);
-  const float granted = total.Preferred > total.Least ? Clamp01((room - total.Least) / (total.Preferred - total.Least)) : 1;
+  const float granted =
+      total.Preferred > total.Least ? Clamp01((room - total.Least) / (total.Preferred - total.Least)) : 1;
   const float spare = room - Lerp(total.Least, total.Preferred, granted);
   const float sparePerShare = total.Flexible > 0 && spare > 0 ? spare / total.Flexible : 0;
   float offset = sparePerShare > 0 ? 0 : spare * AlignmentAlong(_axis);

@@ -13,9 +13,10 @@ class AttributionStandIn : public StandIn, public AttributionService {
   AttributionStandIn() : StandIn({"from"}) {}
 
   void Start(const AttributionConfig& config) override {
-    ServiceRecords::Note(NAME, "start", {{"production", config.IsProduction},
-                                         {"urlStrategy", config.UrlStrategy},
-                                         {"preinstallTracking", config.IsPreinstallTracking}});
+    ServiceRecords::Note(NAME, "start",
+                         {{"production", config.IsProduction},
+                          {"urlStrategy", config.UrlStrategy},
+                          {"preinstallTracking", config.IsPreinstallTracking}});
   }
 
   void Track(const AttributionEvent& event) override {
@@ -25,7 +26,9 @@ class AttributionStandIn : public StandIn, public AttributionService {
     ServiceRecords::Note(NAME, "event", report);
   }
 
-  void AddGlobalCallbackParameter(const std::string& key, const std::string& value) override { _globalParameters[key] = value; }
+  void AddGlobalCallbackParameter(const std::string& key, const std::string& value) override {
+    _globalParameters[key] = value;
+  }
 
   std::optional<AttributionRecord> Record() const override {
     if (Mode() != "from") return std::nullopt;

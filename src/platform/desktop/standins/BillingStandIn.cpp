@@ -28,7 +28,8 @@ class BillingStandIn : public StandIn {
     Define("setAccountToken", [](const Json&) {});
     Define("loadProducts", [this](const Json& arguments) { _types = Json::parse(arguments.at(0).get<std::string>()); });
     Define("getPrice", [this](const Json& arguments) { return PriceOf(arguments.at(0)).Text(1); });
-    Define("getPriceWithRate", [this](const Json& arguments) { return PriceOf(arguments.at(0)).Text(arguments.at(1)); });
+    Define("getPriceWithRate",
+           [this](const Json& arguments) { return PriceOf(arguments.at(0)).Text(arguments.at(1)); });
     Define("getPriceAmountMicros", [this](const Json& arguments) { return PriceOf(arguments.at(0)).Micros(); });
     Define("getCurrencyCode", [this](const Json& arguments) { return PriceOf(arguments.at(0)).Currency; });
     Define("pay", [this](const Json& arguments) { Pay(arguments.at(0)); });
@@ -55,7 +56,9 @@ class BillingStandIn : public StandIn {
     double Amount = 0;
     std::string Currency;
 
-    std::string Text(double rate) const { return Currency.empty() ? "" : fmt::format("{:.2f} {}", Amount * rate, Currency); }
+    std::string Text(double rate) const {
+      return Currency.empty() ? "" : fmt::format("{:.2f} {}", Amount * rate, Currency);
+    }
     int64_t Micros() const { return std::llround(Amount * BillingPlugin::MICROS_PER_UNIT); }
   };
 

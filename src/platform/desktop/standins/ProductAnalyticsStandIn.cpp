@@ -16,7 +16,9 @@ class ProductAnalyticsStandIn : public StandIn, public ProductAnalyticsService {
  public:
   ProductAnalyticsStandIn() : StandIn({"absent"}) {}
 
-  void Start(const ProductAnalyticsConfig& config) override { ServiceRecords::Note(NAME, "start", {{"mode", config.Mode}}); }
+  void Start(const ProductAnalyticsConfig& config) override {
+    ServiceRecords::Note(NAME, "start", {{"mode", config.Mode}});
+  }
 
   void EnableAutoTrack(int mask) override {
     ServiceRecords& records = ServiceRecords::Instance();
@@ -38,7 +40,9 @@ class ProductAnalyticsStandIn : public StandIn, public ProductAnalyticsService {
     ServiceRecords::Log(NAME, "properties", properties);
   }
 
-  void SetSuperProperties(const Json& properties) override { ServiceRecords::Note(NAME, "superProperties", properties); }
+  void SetSuperProperties(const Json& properties) override {
+    ServiceRecords::Note(NAME, "superProperties", properties);
+  }
   void Flush() override { ServiceRecords::Note(NAME, "flush"); }
   std::string AppId() const override { return Settings().GetString("analytics_app_id", "zandorell-local"); }
   std::string DistinctId() override { return ServiceRecords::Instance().Id("analytics_distinct_id"); }
