@@ -24,6 +24,14 @@ set(ZANDORELL_SANITIZE "" CACHE STRING "Sanitizers to build with, as for -fsanit
 if(ZANDORELL_SANITIZE)
   add_compile_options(-fsanitize=${ZANDORELL_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${ZANDORELL_SANITIZE})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # clang 14 cannot compile a coroutine with this check.
+    add_compile_options(-fno-sanitize=function)
+  endif()
+endif()
+if(ZANDORELL_SANITIZE MATCHES fuzzer)
+  # Tracing every comparison would take most of a frame's time. The dictionaries make up for it.
+  add_compile_options(-fno-sanitize-coverage=trace-cmp,indirect-calls,stack-depth)
 endif()
 
 find_program(CCACHE ccache)

@@ -255,7 +255,7 @@ void AdManager::LogRewardAdEventClick(const std::string& adUnit) {
 void AdManager::OnAdShown(const char* countKey, const engine::Event<int>& onCount) {
   engine::Time::Scale = 0;
   OnEventHandler_AdShownCallBack();
-  const int count = platform::Prefs().GetInt(countKey) + 1;
+  const int count = Managers::UserData->GetCount(countKey) + 1;
   platform::Prefs().SetInt(countKey, count);
   onCount(count);
 }

@@ -4,6 +4,7 @@
 #include "core/Managers.h"
 #include "engine/base/Time.h"
 #include "platform/NativeBridge.h"
+#include "platform/OutsideJson.h"
 
 using platform::CURRENT_ACTIVITY;
 using platform::Json;
@@ -27,7 +28,7 @@ void InhouseAd::ShowInterstitial() { Native().Call(PLUGIN, "showInterstitial", C
 void InhouseAd::ShowRewardedVideo() { Native().Call(PLUGIN, "showRewarded", CURRENT_ACTIVITY); }
 
 void InhouseAd::HandleEvent(const std::string& message) {
-  const Json parsed = Json::parse(message, nullptr, false);
+  const Json parsed = platform::ParseOutsideJson(message);
   const auto text = [&](const char* key) {
     return parsed.contains(key) && parsed[key].is_string() ? parsed[key] : Json();
   };

@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "platform/FileStore.h"
 #include "platform/HttpClient.h"
+#include "platform/OutsideJson.h"
 #include "platform/Preferences.h"
 
 using engine::Log;
@@ -62,7 +63,8 @@ engine::Task<> PuzzleStore::CheckUpdate() {
 
 void PuzzleStore::OnReleaseAnswer(const std::string& text) {
   Log::Info("{}", text);
-  const OnlinePuzzleRelease release = nlohmann::json::parse(text).get<OnlinePuzzleReleaseRsp>().defaultPackage;
+  const OnlinePuzzleRelease release =
+      platform::ParseOutsideJson<nlohmann::json>(text).get<OnlinePuzzleReleaseRsp>().defaultPackage;
   if (release.dataVersion <= BUILTIN_PUZZLE_VERSION) {
     Log::Info("Builtin version is newer; Skip download");
     return;
@@ -93,7 +95,7 @@ void PuzzleStore::DownloadRelease(const OnlinePuzzleRelease& release, std::funct
 std::optional<OnlinePuzzleRelease> PuzzleStore::LoadCachedRelease() {
   const std::string text = platform::Prefs().GetString(CACHED_RELEASE_KEY);
   if (text.empty()) return std::nullopt;
-  return nlohmann::json::parse(text).get<OnlinePuzzleRelease>();
+  return platform::ParseOutsideJson<nlohmann::json>(text).get<OnlinePuzzleRelease>();
 }
 
 void PuzzleStore::SaveReleaseToCache(const OnlinePuzzleRelease& release) {

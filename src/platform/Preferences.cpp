@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "platform/FileStore.h"
 #include "platform/Json.h"
+#include "platform/OutsideJson.h"
 #include "platform/Threads.h"
 
 namespace platform {
@@ -23,7 +24,7 @@ std::string Encode(const Preferences::Values& values) {
 }
 
 std::optional<Preferences::Values> Decode(const std::string& text) {
-  auto file = nlohmann::json::parse(text, nullptr, false);
+  auto file = ParseOutsideJson<nlohmann::json>(text);
   if (!file.is_object() || file["format"] != FORMAT || !file["values"].is_object()) return {};
   Preferences::Values values;
   for (const auto& [key, value] : file["values"].items()) {

@@ -4,22 +4,7 @@ source "$(dirname "$0")/common.bash"
 # The display's libraries keep memory to the end, where a leak checker can no longer tell whose it is.
 export ASAN_OPTIONS=detect_leaks=0
 
-# eventually WHAT COMMAND...
-eventually() {
-  local what=$1
-  shift
-  for _ in $(seq 600); do
-    "$@" && return
-    sleep 0.1
-  done
-  fail "$what"
-}
-
-side=1200
-Xvfb -displayfd 3 -screen 0 ${side}x${side}x24 -fbdir . -nolisten tcp 3>display 2>/dev/null &
-eventually "no display" test -s display
-DISPLAY=:$(cat display)
-export DISPLAY
+open_display
 
 # The screen's file ends with its pixels, four bytes each.
 pixel() { od -An -tx4 -N4 -j $(($(stat -c%s Xvfb_screen0) - 4 * (side * (side - $2) - $1))) Xvfb_screen0 | tail -c 7; }
@@ -29,7 +14,6 @@ is_framed() {
   frame_colour=$(pixel 5 300)
   [ "$frame_colour" != 000000 ] && is_frame 1095 5 && is_frame 200 595 && is_game 550 300
 }
-find_window() { window=$(xdotool search --onlyvisible --name '^Zandorell$'); }
 resize() { xdotool windowmove "$window" 0 0 windowsize "$window" "$1" "$2"; }
 
 "$bin/zandorell" &

@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/OutsideJson.h"
+
 namespace drive {
 namespace {
 
@@ -55,7 +57,7 @@ std::string Arguments::Rest() { return std::string(std::exchange(_text, {})); }
 
 Json Arguments::Value() {
   const std::string text = Rest();
-  Json value = Json::parse(text, nullptr, false);
+  Json value = platform::ParseOutsideJson(text);
   if (value.is_discarded()) throw UsageError(fmt::format("Not JSON: {}", text));
   return value;
 }

@@ -77,7 +77,7 @@ Driver::Driver(const Options& options)
 
   const auto folders = platform::Folders::Inside(options.Home.empty() ? _temporaryHome.emplace().Path() : options.Home);
   LoadSettings(options, folders);
-  _platform.emplace(platform::PlatformOptions{folders.Data, folders.Cache, /*Lockstep=*/true});
+  _platform.emplace(platform::PlatformOptions{folders.Data, folders.Cache, /*Lockstep=*/!options.Threads});
 
   engine::Audio::OnPlayed.Add(
       [](const engine::Sound& sound) { platform::Journal().Record(platform::CallKind::Sound, sound.Key); });

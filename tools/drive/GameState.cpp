@@ -98,8 +98,8 @@ Json SyncData() {
 
 Json DescribeGame() {
   Json preferences = Json::object();
-  for (const auto& [key, value] : platform::Prefs().All()) {
-    std::visit([&](const auto& held) { preferences[key] = held; }, value);
+  for (const auto& entry : platform::Prefs().All()) {
+    std::visit([&](const auto& held) { preferences[entry.first] = held; }, entry.second);
   }
   const Json sync = SyncData();
   const Json levelIndex = sync.value("lv", Json());

@@ -18,6 +18,7 @@ void Describe(CLI::App& commandLine, Options& options) {
   commandLine.add_option("--language", options.Language, "The system's language");
   commandLine.add_option("--server", options.Server, "Game server (default: the local one)")->type_name("URL|off");
   commandLine.add_flag("--social", options.Social, "Switch on teams and leaderboards");
+  commandLine.add_flag("--threads", options.Threads, "Save and speak HTTP on real threads, as the window does");
   commandLine.add_option("--content", options.Content, "Folder of the built content")->type_name("DIR");
   commandLine.add_option("SCRIPT", options.Script, "The commands, one a line (default: standard input)");
 }

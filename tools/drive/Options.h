@@ -22,6 +22,8 @@ struct Options {
   /// An address, "off", or empty for the local server.
   std::string Server;
   bool Social = false;
+  /// Saves and speaks HTTP on threads, as the window does. Such a run cannot be repeated exactly.
+  bool Threads = false;
   /// Empty: the content that was built beside the program.
   std::filesystem::path Content;
 

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "backend/analytics/EventParams.h"
+#include "platform/OutsideJson.h"
 
 namespace VySdk {
 
@@ -13,7 +14,7 @@ using platform::Json;
 
 Json VySdkUtils::Json2Dict(const std::optional<std::string>& text) {
   if (!text) return Json::object();
-  Json parsed = Json::parse(*text, nullptr, false);
+  Json parsed = platform::ParseOutsideJson(*text);
   return parsed.is_object() ? parsed : Json();
 }
 

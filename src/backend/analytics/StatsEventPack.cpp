@@ -1,12 +1,10 @@
 #include "backend/analytics/StatsEventPack.h"
 
-#include "core/utils/JsonUtils.h"
+#include "platform/OutsideJson.h"
 
 std::optional<StatsEventPack> StatsEventPack::Parse(const std::string& text) {
-  // The first reading only vets the text; the second keeps the order of the parameters.
-  if (!JsonUtils::Parse(text)) return std::nullopt;
   try {
-    const platform::Json json = platform::Json::parse(text);
+    const platform::Json json = platform::ParseOutsideJson(text);
     StatsEventPack pack{json.at("clientTimestamp").get<int64_t>()};
     if (!json.at("uuid").is_null()) pack.Uuid = json.at("uuid").get<std::string>();
     for (const platform::Json& event : json.at("events")) {

@@ -48,7 +48,7 @@ bool PushManager::IsCloudIdUploaded() const {
 }
 
 int PushManager::PermissionRequestCount() const {
-  return Managers::UserData->GetInt(UserDataKeys::PUSH_PERMISSION_REQUEST_COUNT);
+  return Managers::UserData->GetCount(UserDataKeys::PUSH_PERMISSION_REQUEST_COUNT);
 }
 
 bool PushManager::IsPushPermissionAllow() const {

@@ -1,5 +1,7 @@
 #include "backend/data/BaseUserDataManager.h"
 
+#include <algorithm>
+
 #include "ads/sdk/VyAdSdk.h"
 #include "backend/analytics/AnalyticsManager.h"
 #include "core/Managers.h"
@@ -12,6 +14,11 @@ using platform::Prefs;
 int BaseUserDataManager::GetInt(const std::string& key, int def) const { return Prefs().GetInt(key, def); }
 
 void BaseUserDataManager::SetInt(const std::string& key, int value) { Prefs().SetInt(key, value); }
+
+int BaseUserDataManager::GetCount(const std::string& key, int def) const {
+  constexpr int MAX_COUNT = 100'000'000;
+  return std::clamp(GetInt(key, def), 0, MAX_COUNT);
+}
 
 std::string BaseUserDataManager::GetString(const std::string& key, const std::string& def) const {
   return Prefs().GetString(key, def);

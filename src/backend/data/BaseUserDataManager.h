@@ -12,6 +12,8 @@ class BaseUserDataManager : public engine::Component, public IGameManager {
  public:
   int GetInt(const std::string& key, int def = 0) const;
   void SetInt(const std::string& key, int value);
+  /// From 0 to a limit that no player reaches, so that a damaged value cannot overflow what is worked out from it.
+  int GetCount(const std::string& key, int def = 0) const;
   bool GetBool(const std::string& key, bool def = false) const { return GetInt(key, def) != 0; }
   void SetBool(const std::string& key, bool value) { SetInt(key, value); }
   std::string GetString(const std::string& key, const std::string& def = "") const;
@@ -43,11 +45,11 @@ class BaseUserDataManager : public engine::Component, public IGameManager {
   void SetLastLaunchTime(int value) { SetInt(UserDataKeys::LastLaunchTime, value); }
   int LastRetentionDay() const { return GetInt(UserDataKeys::LastRetentionDay); }
   void SetLastRetentionDay(int value) { SetInt(UserDataKeys::LastRetentionDay, value); }
-  int LoginDays() const { return GetInt(UserDataKeys::LoginDays); }
+  int LoginDays() const { return GetCount(UserDataKeys::LoginDays); }
   void SetLoginDays(int value);
-  int StreakLoginDays() const { return GetInt(UserDataKeys::StreakLoginDays); }
+  int StreakLoginDays() const { return GetCount(UserDataKeys::StreakLoginDays); }
   void SetStreakLoginDays(int value) { SetInt(UserDataKeys::StreakLoginDays, value); }
-  int MaxStreakLoginDays() const { return GetInt(UserDataKeys::MaxStreakLoginDays); }
+  int MaxStreakLoginDays() const { return GetCount(UserDataKeys::MaxStreakLoginDays); }
   void SetMaxStreakLoginDays(int value) { SetInt(UserDataKeys::MaxStreakLoginDays, value); }
   std::string InstallVersion() const { return GetString(UserDataKeys::InstallVersion); }
   void SetInstallVersion(const std::string& value) { SetString(UserDataKeys::InstallVersion, value); }
@@ -61,7 +63,7 @@ class BaseUserDataManager : public engine::Component, public IGameManager {
   void SetIsAcceptPrivacy(bool value) { SetBool(UserDataKeys::AcceptPrivacy, value); }
   int LastPushShowTime() const { return GetInt(UserDataKeys::LastPushShowTime); }
   void SetLastPushShowTime(int value) { SetInt(UserDataKeys::LastPushShowTime, value); }
-  int PushGuideShowCount() const { return GetInt(UserDataKeys::PushGuideShowCount); }
+  int PushGuideShowCount() const { return GetCount(UserDataKeys::PushGuideShowCount); }
   void SetPushGuideShowCount(int value) { SetInt(UserDataKeys::PushGuideShowCount, value); }
   int LastAttState() const { return GetInt(UserDataKeys::LastAttState); }
   void SetLastAttState(int value) { SetInt(UserDataKeys::LastAttState, value); }
@@ -71,13 +73,13 @@ class BaseUserDataManager : public engine::Component, public IGameManager {
   void SetIsAttRewardClaim(bool value) { SetBool(UserDataKeys::IsAttRewardClaim, value); }
   int LastAttShowTime() const { return GetInt(UserDataKeys::LastAttShowTime); }
   void SetLastAttShowTime(int value) { SetInt(UserDataKeys::LastAttShowTime, value); }
-  int AttGuideShowCount() const { return GetInt(UserDataKeys::AttGuideShowCount); }
+  int AttGuideShowCount() const { return GetCount(UserDataKeys::AttGuideShowCount); }
   void SetAttGuideShowCount(int value) { SetInt(UserDataKeys::AttGuideShowCount, value); }
 
   // Ads and the profile.
   bool IsRemoveAds() const { return GetBool(UserDataKeys::IsRemoveAds); }
   void SetIsRemoveAds(bool value) { SetBool(UserDataKeys::IsRemoveAds, value); }
-  int ChangeNameCount() const { return GetInt(UserDataKeys::ChangeNameCount); }
+  int ChangeNameCount() const { return GetCount(UserDataKeys::ChangeNameCount); }
   void SetChangeNameCount(int value) { SetInt(UserDataKeys::ChangeNameCount, value); }
   /// What the ads shown on this device have earned.
   double AdLTV() const;

@@ -35,7 +35,9 @@ engine::Task<> InventoryManager::StartWithSyncData() {
 }
 
 int InventoryManager::GetAmount(const std::string& key, int def) const {
-  return key.empty() ? def : Managers::SyncData->GetInt(key, def);
+  if (key.empty()) return def;
+  // Only a damaged file or server holds a debt, and one of lives could never be paid off.
+  return std::max(Managers::SyncData->GetInt(key, def), std::min(def, 0));
 }
 
 bool InventoryManager::Add(const std::string& key, int amount, const std::string& way) {

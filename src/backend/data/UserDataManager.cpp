@@ -16,6 +16,8 @@
 
 namespace {
 
+/// Far beyond any player. A damaged file or a link can name any level.
+constexpr int MAX_PUZZLE_INDEX = 999'998;
 /// Below this level index the difficulty does not adapt.
 constexpr int FIRST_ADAPTIVE_INDEX = 60;
 constexpr int BEGINNER_DIFF_RATE = 20;
@@ -70,7 +72,9 @@ void UserDataManager::ResetAfterSignOut() {
   DailyCheckInManager::Instance().ClearData();
 }
 
-int UserDataManager::CurrentPuzzleIndex() const { return Managers::SyncData->GetInt(SyncUserDataKeys::LEVEL); }
+int UserDataManager::CurrentPuzzleIndex() const {
+  return Clamp(Managers::SyncData->GetInt(SyncUserDataKeys::LEVEL), 0, MAX_PUZZLE_INDEX);
+}
 
 void UserDataManager::SetCurrentPuzzleIndex(int value) {
   SetPlayCurrentLevelCount(0);

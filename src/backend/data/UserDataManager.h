@@ -27,56 +27,56 @@ class UserDataManager : public BaseUserDataManager {
   void AddTimeRate(int value);
   /// Takes `curRate` into a running average over `interVal` samples.
   void UpdateTimeRate(int curRate, int interVal);
-  int PuzzleDiffRate() const { return GetInt(UserDataKeys::PuzzleDiffRate, 50); }
+  int PuzzleDiffRate() const { return GetCount(UserDataKeys::PuzzleDiffRate, 50); }
   void SetPuzzleDiffRate(int value) { SetInt(UserDataKeys::PuzzleDiffRate, value); }
-  int PuzzleTimeRate() const { return GetInt(UserDataKeys::PuzzleTimeRate, 33); }
+  int PuzzleTimeRate() const { return GetCount(UserDataKeys::PuzzleTimeRate, 33); }
   void SetPuzzleTimeRate(int value) { SetInt(UserDataKeys::PuzzleTimeRate, value); }
-  int PuzzleAverageTimeRate() const { return GetInt(UserDataKeys::PuzzleAverageTimeRate, 33); }
+  int PuzzleAverageTimeRate() const { return GetCount(UserDataKeys::PuzzleAverageTimeRate, 33); }
   void SetPuzzleAverageTimeRate(int value) { SetInt(UserDataKeys::PuzzleAverageTimeRate, value); }
 
   // Levels played.
-  int PlayCurrentLevelCount() const { return GetInt(UserDataKeys::PlayCurrentLevelCount); }
+  int PlayCurrentLevelCount() const { return GetCount(UserDataKeys::PlayCurrentLevelCount); }
   void SetPlayCurrentLevelCount(int value) { SetInt(UserDataKeys::PlayCurrentLevelCount, value); }
-  int LastFailCount() const { return GetInt(UserDataKeys::LastFailCount); }
+  int LastFailCount() const { return GetCount(UserDataKeys::LastFailCount); }
   void SetLastFailCount(int value) { SetInt(UserDataKeys::LastFailCount, value); }
-  int CurFailCount() const { return GetInt(UserDataKeys::CurFailCount); }
+  int CurFailCount() const { return GetCount(UserDataKeys::CurFailCount); }
   void SetCurFailCount(int value) { SetInt(UserDataKeys::CurFailCount, value); }
-  int CurToolUsed() const { return GetInt(UserDataKeys::CurToolUsed); }
+  int CurToolUsed() const { return GetCount(UserDataKeys::CurToolUsed); }
   void SetCurToolUsed(int value) { SetInt(UserDataKeys::CurToolUsed, value); }
-  int RetryCount() const { return GetInt(UserDataKeys::RetryCount); }
+  int RetryCount() const { return GetCount(UserDataKeys::RetryCount); }
   void SetRetryCount(int value) { SetInt(UserDataKeys::RetryCount, value); }
-  int FinishPuzzleCountToday() const { return GetInt(UserDataKeys::FinishPuzzleCountToday); }
+  int FinishPuzzleCountToday() const { return GetCount(UserDataKeys::FinishPuzzleCountToday); }
   void SetFinishPuzzleCountToday(int value) { SetInt(UserDataKeys::FinishPuzzleCountToday, value); }
-  int TotalFailed() const { return GetInt(UserDataKeys::TotalFailed); }
+  int TotalFailed() const { return GetCount(UserDataKeys::TotalFailed); }
   void SetTotalFailed(int value) { SetInt(UserDataKeys::TotalFailed, value); }
-  int TotalRevive() const { return GetInt(UserDataKeys::TotalRevive); }
+  int TotalRevive() const { return GetCount(UserDataKeys::TotalRevive); }
   void SetTotalRevive(int value) { SetInt(UserDataKeys::TotalRevive, value); }
   bool IsReportRevive2() const { return GetBool(UserDataKeys::IsReportRevive2); }
   void SetIsReportRevive2(bool value) { SetBool(UserDataKeys::IsReportRevive2, value); }
   /// Stars won and not yet credited.
-  int GameGetStarCount() const { return GetInt(UserDataKeys::GameGetStarCount); }
+  int GameGetStarCount() const { return GetCount(UserDataKeys::GameGetStarCount); }
   void SetGameGetStarCount(int value) { SetInt(UserDataKeys::GameGetStarCount, value); }
 
   // Home events. A GameGet is the progress earned, a CurGet the progress already shown.
-  int GoldenCurGet() const { return GetInt(UserDataKeys::GoldenCurGet); }
+  int GoldenCurGet() const { return GetCount(UserDataKeys::GoldenCurGet); }
   void SetGoldenCurGet(int value) { SetInt(UserDataKeys::GoldenCurGet, value); }
-  int GoldenGameGet() const { return GetInt(UserDataKeys::GoldenGameGet); }
+  int GoldenGameGet() const { return GetCount(UserDataKeys::GoldenGameGet); }
   void SetGoldenGameGet(int value) { SetInt(UserDataKeys::GoldenGameGet, value); }
-  int CurGoldenRewardIndex() const { return GetInt(UserDataKeys::CurGoldenRewardIndex); }
+  int CurGoldenRewardIndex() const { return GetCount(UserDataKeys::CurGoldenRewardIndex); }
   void SetCurGoldenRewardIndex(int value) { SetInt(UserDataKeys::CurGoldenRewardIndex, value); }
   bool GoldenRewardFirstRound() const { return GetBool(UserDataKeys::GoldenRewardFirstRound, true); }
   void SetGoldenRewardFirstRound(bool value) { SetBool(UserDataKeys::GoldenRewardFirstRound, value); }
-  int SpinGameGet() const { return GetInt(UserDataKeys::SpinGameGet); }
+  int SpinGameGet() const { return GetCount(UserDataKeys::SpinGameGet); }
   void SetSpinGameGet(int value) { SetInt(UserDataKeys::SpinGameGet, value); }
-  int SpinCurGet() const { return GetInt(UserDataKeys::SpinCurGet); }
+  int SpinCurGet() const { return GetCount(UserDataKeys::SpinCurGet); }
   void SetSpinCurGet(int value) { SetInt(UserDataKeys::SpinCurGet, value); }
-  int StarBoxGameGet() const { return GetInt(UserDataKeys::StarBoxGameGet); }
+  int StarBoxGameGet() const { return GetCount(UserDataKeys::StarBoxGameGet); }
   void SetStarBoxGameGet(int value) { SetInt(UserDataKeys::StarBoxGameGet, value); }
-  int StarBoxCurGet() const { return GetInt(UserDataKeys::StarBoxCurGet); }
+  int StarBoxCurGet() const { return GetCount(UserDataKeys::StarBoxCurGet); }
   void SetStarBoxCurGet(int value) { SetInt(UserDataKeys::StarBoxCurGet, value); }
-  int StreakProgress() const { return GetInt(UserDataKeys::StreakProgress); }
+  int StreakProgress() const { return GetCount(UserDataKeys::StreakProgress); }
   void SetStreakProgress(int value) { SetInt(UserDataKeys::StreakProgress, value); }
-  int StreakProgressIndex() const { return GetInt(UserDataKeys::StreakProgressIndex); }
+  int StreakProgressIndex() const { return GetCount(UserDataKeys::StreakProgressIndex); }
   void SetStreakProgressIndex(int value) { SetInt(UserDataKeys::StreakProgressIndex, value); }
   int StreakLastOpenTime() const { return GetInt(UserDataKeys::StreakLastOpenTime); }
   void SetStreakLastOpenTime(int value) { SetInt(UserDataKeys::StreakLastOpenTime, value); }
@@ -88,7 +88,7 @@ class UserDataManager : public BaseUserDataManager {
   void SetStreakComingLastOpenTime(int value) { SetInt(UserDataKeys::StreakComingLastOpenTime, value); }
   int LastShowSharePanelTime() const { return GetInt(UserDataKeys::LastShowSharePanelTime); }
   void SetLastShowSharePanelTime(int value) { SetInt(UserDataKeys::LastShowSharePanelTime, value); }
-  int ShowSharePanelCount() const { return GetInt(UserDataKeys::ShowSharePanelCount); }
+  int ShowSharePanelCount() const { return GetCount(UserDataKeys::ShowSharePanelCount); }
   void SetShowSharePanelCount(int value) { SetInt(UserDataKeys::ShowSharePanelCount, value); }
   int LastBlackFridayGiftPopTime() const { return GetInt(UserDataKeys::LastBlackFridayGiftPopTime); }
   void SetLastBlackFridayGiftPopTime(int value) { SetInt(UserDataKeys::LastBlackFridayGiftPopTime, value); }
@@ -98,15 +98,15 @@ class UserDataManager : public BaseUserDataManager {
   // Tools and boosters. Durations are in seconds.
   bool IsInitRefresh() const { return GetBool(UserDataKeys::IsInitRefresh); }
   void SetIsInitRefresh(bool value) { SetBool(UserDataKeys::IsInitRefresh, value); }
-  int RocketUnlimitedDuration() const { return GetInt(UserDataKeys::RocketUnlimitedDuration); }
+  int RocketUnlimitedDuration() const { return GetCount(UserDataKeys::RocketUnlimitedDuration); }
   void SetRocketUnlimitedDuration(int value) { SetInt(UserDataKeys::RocketUnlimitedDuration, value); }
-  int ClockUnlimitedDuration() const { return GetInt(UserDataKeys::ClockUnlimitedDuration); }
+  int ClockUnlimitedDuration() const { return GetCount(UserDataKeys::ClockUnlimitedDuration); }
   void SetClockUnlimitedDuration(int value) { SetInt(UserDataKeys::ClockUnlimitedDuration, value); }
   int RocketUnlimitedBeginTime() const { return GetInt(UserDataKeys::RocketUnlimitedBeginTime); }
   void SetRocketUnlimitedBeginTime(int value) { SetInt(UserDataKeys::RocketUnlimitedBeginTime, value); }
   int ClockUnlimitedBeginTime() const { return GetInt(UserDataKeys::ClockUnlimitedBeginTime); }
   void SetClockUnlimitedBeginTime(int value) { SetInt(UserDataKeys::ClockUnlimitedBeginTime, value); }
-  int BoosterLevel() const { return GetInt(UserDataKeys::BoosterLevel); }
+  int BoosterLevel() const { return GetCount(UserDataKeys::BoosterLevel); }
   void SetBoosterLevel(int value) { SetInt(UserDataKeys::BoosterLevel, value); }
   bool HasShowRocketTutorial() const { return GetBool(UserDataKeys::HasShowRocketTutorial); }
   void SetHasShowRocketTutorial(bool value) { SetBool(UserDataKeys::HasShowRocketTutorial, value); }
@@ -120,7 +120,7 @@ class UserDataManager : public BaseUserDataManager {
   // Bookkeeping.
   int UserDataVersion() const { return GetInt(UserDataKeys::UserDataVersion); }
   void SetUserDataVersion(int value) { SetInt(UserDataKeys::UserDataVersion, value); }
-  int CumulativeCoinsUsed() const { return GetInt(UserDataKeys::CumulativeCoinsUsed); }
+  int CumulativeCoinsUsed() const { return GetCount(UserDataKeys::CumulativeCoinsUsed); }
   void SetCumulativeCoinsUsed(int value) { SetInt(UserDataKeys::CumulativeCoinsUsed, value); }
   int LastLoginTime() const { return GetInt(UserDataKeys::LastLoginTime); }
   void SetLastLoginTime(int value) { SetInt(UserDataKeys::LastLoginTime, value); }

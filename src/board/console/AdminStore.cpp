@@ -6,6 +6,7 @@
 
 #include "platform/HttpClient.h"
 #include "platform/Json.h"
+#include "platform/OutsideJson.h"
 #include "platform/Preferences.h"
 #include "platform/SettingsStore.h"
 
@@ -81,7 +82,9 @@ void AdminStore::Login(const std::string& email, const std::string& password, An
   if (email.empty() || password.empty()) return Report(callback, false, "Email or Password cannot be empty");
   const std::string credentials = platform::ToText({{"mail", email}, {"password", password}});
   POST("v1/user/login", credentials, [callback](bool ok, const std::string& answer) {
-    const auto storeToken = [](const std::string& text) { SetToken(json::parse(text).at("user").at("token")); };
+    const auto storeToken = [](const std::string& text) {
+      SetToken(platform::ParseOutsideJson<json>(text).at("user").at("token"));
+    };
     ok = ok && TryRead(storeToken, answer) && IsLoggedIn();
     Report(callback, ok, ok ? answer : "");
   });
@@ -92,7 +95,7 @@ void AdminStore::DownloadFolders(Done callback, bool force) {
   if (!force && AdminFolders && !AdminFolders->empty()) return Report(callback, true);
   GET(fmt::format("v1/{0}/folder", platform::EscapeUrl(ProjectCode)),
       BeginGuarded(callback, [this](const std::string& answer) {
-        AdminFolders = ReadFolders(json::parse(answer).at("folders"));
+        AdminFolders = ReadFolders(platform::ParseOutsideJson<json>(answer).at("folders"));
       }));
 }
 
@@ -101,7 +104,7 @@ void AdminStore::DownloadPuzzles(std::shared_ptr<AdminFolder> folder, Done callb
   if (!folder) return Report(callback, false);
   if (!force && !folder->AdminPuzzles.empty()) return Report(callback, true);
   GET(FolderPath(folder->Id) + "?pn=1&ps=999", BeginGuarded(callback, [folder](const std::string& answer) {
-        folder->AdminPuzzles = ReadPuzzles(json::parse(answer).at("data"));
+        folder->AdminPuzzles = ReadPuzzles(platform::ParseOutsideJson<json>(answer).at("data"));
         for (const auto& puzzle : folder->AdminPuzzles) puzzle->FolderId = folder->Id;
       }));
 }
@@ -123,7 +126,7 @@ void AdminStore::UploadPuzzle(std::shared_ptr<AdminPuzzle> puzzle, Done callback
     return;
   }
   POST(FolderPath(puzzle->FolderId), bytes, BeginGuarded(callback, [puzzle](const std::string& answer) {
-         puzzle->Id = json::parse(answer).at("puzzle").at("id");
+         puzzle->Id = platform::ParseOutsideJson<json>(answer).at("puzzle").at("id");
        }));
 }
 

@@ -1,6 +1,6 @@
 #include "economy/lives/HeartBankFormat.h"
 
-#include "platform/Json.h"
+#include "platform/OutsideJson.h"
 
 using platform::Json;
 
@@ -25,7 +25,7 @@ FreeHeart ReadLife(const Json& entry) {
 
 std::optional<std::vector<FreeHeart>> ReadList(std::string_view text, FreeHeart (*readEntry)(const Json&)) {
   try {
-    const Json list = Json::parse(text);
+    const Json list = platform::ParseOutsideJson(text);
     if (!list.is_array()) return std::nullopt;
     std::vector<FreeHeart> bank;
     for (const Json& entry : list) bank.push_back(readEntry(entry));

@@ -137,7 +137,7 @@ bool BaseIapManager::IsPurchased(const std::string& pId) const {
 }
 
 int BaseIapManager::TotalPurchaseRevenue() const {
-  return Managers::UserData->GetInt(UserDataKeys::TotalPurchaseRevenue);
+  return Managers::UserData->GetCount(UserDataKeys::TotalPurchaseRevenue);
 }
 
 std::vector<std::string> BaseIapManager::GetProductIds() const {

@@ -1,12 +1,21 @@
 #include "home/daily_checkin/DailyPrefData.h"
 
-#include "platform/Json.h"
+#include "platform/OutsideJson.h"
 
 using platform::Json;
 
+namespace {
+
+bool IsDayCount(int days) {
+  constexpr int MAX_DAYS = 1'000'000;
+  return days >= 0 && days <= MAX_DAYS;
+}
+
+}  // namespace
+
 std::optional<DailyPrefData> DailyPrefData::FromJson(std::string_view text) {
   try {
-    const Json json = Json::parse(text);
+    const Json json = platform::ParseOutsideJson(text);
     // Reading a list into an array throws when the list is too short.
     const DailyPrefData data{.LoginDays = json.value("LoginDays", 0),
                              .LastRecordDay = json.value("LastRecordDay", 0),
@@ -16,7 +25,7 @@ std::optional<DailyPrefData> DailyPrefData::FromJson(std::string_view text) {
                              .Stage = json.value("Stage", 0),
                              .BoxStageStartDay = json.value("BoxStageStartDay", 0),
                              .IsTodayDialogShow = json.value("IsTodayDialogShow", 0)};
-    if (data.Interval < 1 || data.LoginDays < 0) return std::nullopt;
+    if (data.Interval < 1 || !IsDayCount(data.LoginDays) || !IsDayCount(data.BoxStageStartDay)) return std::nullopt;
     return data;
   } catch (const Json::exception&) {
     return std::nullopt;

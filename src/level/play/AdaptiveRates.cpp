@@ -38,7 +38,7 @@ void AdaptiveRates::UpdateTimeRate(const GameData& board) {
 int AdaptiveRates::TimeRateChange(const Standing& standing, int margin) {
   // The day's first level is a warm-up.
   if (standing.LevelIndex < FIRST_ADAPTIVE_INDEX || standing.WinsToday < 2) return 0;
-  if (standing.SpareRate < SpareRateNeeded(standing.LevelIndex) + margin) {
+  if (standing.SpareRate < SpareRateNeeded(standing.LevelIndex) + int64_t{margin}) {
     if (standing.Fails >= MANY_FAILS) return 3;
     return standing.TimeOuts > 0 ? 1 : 0;
   }

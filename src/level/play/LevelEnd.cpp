@@ -70,7 +70,7 @@ void LevelEnd::RecordWin() {
   user.SetFinishPuzzleCountToday(user.FinishPuzzleCountToday() + 1);
   LevelEvents::LogDoneEvent(_game);
   const int seconds = static_cast<int>(Board().Duration);
-  const int totalSeconds = user.GetInt(UserDataKeys::TotalPlayTime) + seconds;
+  const int totalSeconds = user.GetCount(UserDataKeys::TotalPlayTime) + seconds;
   user.SetInt(UserDataKeys::TotalPlayTime, totalSeconds);
   UAEventReporter::Instance().LogTotalPlayTime(seconds, totalSeconds);
 

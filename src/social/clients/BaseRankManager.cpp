@@ -36,7 +36,7 @@ Task<UserRankRef> BaseRankManager::GetMyRanking() {
   if (!_myRankData) {
     const AccountManager& account = *Managers::Account;
     _myRankData =
-        std::make_shared<UserRankData>("", account.GetName(), account.GetAvatar(), GetCurrMyScore(), LAST_RANK);
+        std::make_shared<UserRankData>(UserRankData{"", account.GetName(), account.GetAvatar(), GetCurrMyScore(), LAST_RANK});
   }
   co_return _myRankData;
 }

@@ -20,7 +20,7 @@ int BaseTeamManager::TeamLastRoundFirstHelpsTime() {
   return Managers::UserData->GetInt(Keys::TeamLastRoundFirstHelpsTime, 0);
 }
 
-int BaseTeamManager::TeamLastRoundHelpsCount() { return Managers::UserData->GetInt(Keys::TeamLastRoundHelpsCount, 0); }
+int BaseTeamManager::TeamLastRoundHelpsCount() { return Managers::UserData->GetCount(Keys::TeamLastRoundHelpsCount); }
 
 void BaseTeamManager::SetTeamLastRequestLifeTime(int64_t time) {
   Managers::UserData->SetInt(Keys::TeamLastRequestLifeTime, static_cast<int>(time));

@@ -43,7 +43,7 @@ Task<> TeamRankContent::UpdateMyTeamData() {
   const int rank = co_await Managers::Rank->GetMyTeamRank();
   const TeamRef myTeam = Managers::Team->GetMyTeam();
   if (!myTeam || rank == BaseRankManager::NO_RANK) co_return;
-  _myTeamData = std::make_shared<TeamRankData>(*myTeam, rank);
+  _myTeamData = std::make_shared<TeamRankData>(TeamRankData{*myTeam, rank});
   _selfCell.As<TeamRankCell>()->Init(_myTeamData, true);
 }
 

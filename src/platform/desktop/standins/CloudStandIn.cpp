@@ -1,3 +1,4 @@
+#include "platform/OutsideJson.h"
 #include "platform/SettingsStore.h"
 #include "platform/Threads.h"
 #include "platform/desktop/standins/ServiceRecords.h"
@@ -18,7 +19,7 @@ class CloudStandIn : public StandIn, public CloudServices {
   void SetMode(const std::string& text) override {
     constexpr std::string_view PUSH = "push ";
     if (!text.starts_with(PUSH)) return StandIn::SetMode(text);
-    PostToMainThread([this, data = Json::parse(text.substr(PUSH.size())).get<Texts>()] { OnMessage(data); });
+    PostToMainThread([this, data = ParseOutsideJson(text.substr(PUSH.size())).get<Texts>()] { OnMessage(data); });
   }
 
   void CheckDependencies(std::function<void(bool)> done) override {

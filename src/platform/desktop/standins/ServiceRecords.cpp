@@ -2,6 +2,7 @@
 
 #include "platform/CallJournal.h"
 #include "platform/FileStore.h"
+#include "platform/OutsideJson.h"
 #include "platform/RandomSource.h"
 #include "platform/WallClock.h"
 
@@ -21,7 +22,7 @@ const StandInRegistration<ServiceRecords> REGISTRATION(NAME);
 ServiceRecords& ServiceRecords::Instance() { return GetStandIn<ServiceRecords>(NAME); }
 
 ServiceRecords::ServiceRecords() : _values(Json::object()) {
-  const Json stored = Json::parse(Files().Read(VALUES_FILE).value_or(""), nullptr, false);
+  const Json stored = ParseOutsideJson(Files().Read(VALUES_FILE).value_or(""));
   if (!stored.is_object()) return;
   for (const auto& [key, value] : stored.items()) {
     if (value.is_string()) _values[key] = value;
