@@ -52,7 +52,6 @@ bool RunInChildProcess(const std::function<bool()>& work) {
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) continue;
   const bool isAccepted = status == 0;
   if (!isAccepted && !(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_NOT_ACCEPTED)) {
-    if (std::getenv("KEEP_GOING")) return false;  // TEMPORARY
     Fail(fmt::format("the game died with status {:#x}", status));
   }
   std::copy_n(counters, CounterCount(), __start___sancov_cntrs);

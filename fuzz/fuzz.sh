@@ -32,7 +32,9 @@ fuzz() {
   cat "$here/json.dict" "$here/inputs/$target"/*.dict >"$work/dict" 2>/dev/null || true
   local longest=20000
   [ "$target" != text ] || longest=400
+  # No limit on the whole memory: its watcher is a thread, and a fork beside one can hang.
   nice "$build/bin/zandorell-fuzz" --target="$target" -max_total_time="$seconds" -timeout=60 -max_len=$longest \
+    -rss_limit_mb=0 -malloc_limit_mb=2048 \
     -dict="$work/dict" -artifact_prefix="$work/" -print_final_stats=1 -print_funcs=0 \
     "$work/corpus" "$here/inputs/$target"/*/ >"$work/log" 2>&1 || verdict="FAILED, see $work/log"
   awk -v target="$target" -v verdict="$verdict" '

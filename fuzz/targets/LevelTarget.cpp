@@ -72,7 +72,7 @@ Target::Run Prepare() {
   return [config](std::string_view input) {
     const std::string bytes = Packed(input);
     Accepts([&] { Brisko::Scripts::Admin::AdminPuzzleFormatter::Deserialize(bytes); });
-    const bool isIndex = Accepts([&] { LevelFile::Deserialize<PuzzlePkg>(bytes).GetClassicId(LEVELS, LEVELS / 2); });
+    const bool isIndex = Accepts([&] { LevelFile::Deserialize<PuzzlePkg>(bytes).GetClassicId(LEVELS, 1); });
     return Accepts([&] { Play(LevelFile::Deserialize<Puzzle>(bytes), *config); }) || isIndex;
   };
 }

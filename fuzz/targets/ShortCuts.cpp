@@ -14,8 +14,8 @@ using drive::Command;
 using drive::Driver;
 
 const Command ENTER("enter", [](Driver&, Arguments&) { ZezozUdozuDivovar::EnterGameScene(); });
-const Command WIN("win", [](Driver&, Arguments&) { GameController::Current->CheatWin(); });
-const Command LOSE("lose", [](Driver&, Arguments&) { GameController::Current->GameFail(FailReason::NoTime); });
+const Command WIN("cheat-win", [](Driver&, Arguments&) { GameController::Current->CheatWin(); });
+const Command LOSE("cheat-lose", [](Driver&, Arguments&) { GameController::Current->GameFail(FailReason::NoTime); });
 
 /// Gives the picker something to pick.
 const Command PICTURE("picture", [](Driver& driver, Arguments&) {

@@ -1,5 +1,5 @@
-#include "ServerTest.h"
 #include "server/Teams.h"
+#include "tests/server/ServerTest.h"
 
 namespace server {
 namespace {
