@@ -22,12 +22,17 @@ constexpr const char* FLOOR = "floor";
 engine::Window& TheWindow();
 /// The whole game, which can start only once in a process. The cases that use it come last.
 drive::Driver& TheGame();
+void StopTheGame();
+/// One frame of the floor, from nothing.
+void DrawFloorOnce();
 
 /// What a case may cost in a frame. A negative number sets no limit.
 struct Budget {
   double TimesFloor = -1;
   double DrawCalls = -1;
   double Allocations = -1;
+  /// For the slowest frame in a hundred.
+  double SlowestTimesFloor = -1;
 };
 
 /// Times frames of the engine's loop over the present scene, each after `beforeFrame`, and drawn to the last pixel.

@@ -30,7 +30,8 @@ void AddQuad(std::vector<engine::Vec4>& vertices, const engine::Rect& rect, cons
   }
 }
 
-void Floor(benchmark::State& state) {
+/// Draws the first frame, then gives `more` the means to draw further ones.
+void DrawFloor(const std::function<void(const std::function<void()>&)>& more) {
   GLuint texture = 0, vertexArray = 0, buffer = 0;
   const engine::Bitmap atlas = FloorPicture::Atlas();
   glGenTextures(1, &texture);
@@ -65,15 +66,26 @@ void Floor(benchmark::State& state) {
     ++frame;
   };
   draw();
-  for ([[maybe_unused]] auto iteration : state) draw();
-  state.counters["calls"] = 1;
+  more(draw);
 
   glDeleteProgram(program);
   glDeleteBuffers(1, &buffer);
   glDeleteVertexArrays(1, &vertexArray);
   glDeleteTextures(1, &texture);
 }
+
+void Floor(benchmark::State& state) {
+  DrawFloor([&](const auto& draw) {
+    for ([[maybe_unused]] auto iteration : state) draw();
+  });
+  state.counters["calls"] = 1;
+}
 BENCH_CASE(Floor, FLOOR);
 
 }  // namespace
+
+void DrawFloorOnce() {
+  DrawFloor([](const auto&) {});
+}
+
 }  // namespace bench

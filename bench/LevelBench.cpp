@@ -1,4 +1,4 @@
-// The real game on a full board, at rest and while goods are dragged and sets clear.
+// The real game: a full board at rest and in play, its panels, and the home screen.
 
 #include "bench/Bench.h"
 #include "drive/LevelPlayer.h"
@@ -58,7 +58,7 @@ void DragAndMatch(benchmark::State& state) {
   drive::Driver& driver = EnterFullLevel();
   Finger finger(driver);
   finger.Step();
-  MeasureFrames(state, {.TimesFloor = 1.5, .DrawCalls = 25}, [&] {
+  MeasureFrames(state, {.TimesFloor = 1.5, .DrawCalls = 25, .SlowestTimesFloor = 2}, [&] {
     if (!finger.IsAboutToThink()) return finger.Step();
     state.PauseTiming();
     finger.Step();
@@ -66,17 +66,36 @@ void DragAndMatch(benchmark::State& state) {
   });
 }
 
+void PausePanel(benchmark::State& state) {
+  drive::Driver& driver = EnterFullLevel();
+  int frame = 0;
+  MeasureFrames(state, {.SlowestTimesFloor = 2}, [&] {
+    if (++frame == FRAMES_PER_DRAG) driver.Do("tap Setting");
+  });
+}
+
+void WinPanel(benchmark::State& state) {
+  drive::Driver& driver = EnterFullLevel();
+  driver.Do("standin ads no-fill");
+  driver.Do("autoplay");
+  driver.Do("until @DonePanel");
+  MeasureFrames(state, {.TimesFloor = 1.5});
+}
+
+void HomeScreen(benchmark::State& state) {
+  EnterFullLevel().Do("proceed home");
+  MeasureFrames(state, {.TimesFloor = 1.5});
+}
+
 // A fixed number of frames, which the level's time allows.
-BENCHMARK(DragAndMatch)
-    ->Name("a full level, dragging and matching")
-    ->MeasureProcessCPUTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(FRAMES);
-BENCHMARK(OnlyTheClock)
-    ->Name("a full level, only its clock changing")
-    ->MeasureProcessCPUTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(FRAMES);
+#define GAME_CASE(function, name, frames) \
+  BENCHMARK(function)->Name(name)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Iterations(frames)
+
+GAME_CASE(DragAndMatch, "a full level, dragging and matching", FRAMES);
+GAME_CASE(OnlyTheClock, "a full level, only its clock changing", FRAMES);
+GAME_CASE(PausePanel, "the pause panel opening over a level", 100);
+GAME_CASE(WinPanel, "the win panel over a level", FRAMES / 2);
+GAME_CASE(HomeScreen, "the home screen", FRAMES / 2);
 
 }  // namespace
 }  // namespace bench

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "bench/Bench.h"
+#include "bench/WholeRuns.h"
 #include "drive/Driver.h"
 #include "engine/Engine.h"
 
@@ -30,11 +31,12 @@ class FloorReporter : public benchmark::BenchmarkReporter {
     const auto others =
         std::ranges::stable_partition(_runs, [](const Run& run) { return NameOf(run) == bench::FLOOR; });
     const double floor = others.begin() == _runs.begin() ? NAN : _runs.front().GetAdjustedCPUTime();
-    constexpr const char* ROW = "{:<44} {:>9} {:>24} {:>22} {:>22}\n";
-    fmt::print(ROW, "per frame (limit)", "CPU ms", "times the floor", "draw calls", "allocations");
+    constexpr const char* ROW = "{:<44} {:>9} {:>22} {:>18} {:>16} {:>16}\n";
+    fmt::print(ROW, "per frame (limit)", "CPU ms", "times the floor", "slowest in 100", "draw calls", "allocations");
     for (const Run& run : _runs) {
       fmt::print(ROW, NameOf(run), fmt::format("{:.3f}", run.GetAdjustedCPUTime()),
-                 Cell(run, "floor", run.GetAdjustedCPUTime() / floor), Cell(run, "calls", Counter(run, "calls")),
+                 Cell(run, "floor", run.GetAdjustedCPUTime() / floor),
+                 Cell(run, "slowest", Counter(run, "slowest") / floor), Cell(run, "calls", Counter(run, "calls")),
                  Cell(run, "allocations", Counter(run, "allocations")));
     }
   }
@@ -67,17 +69,25 @@ engine::Window& bench::TheWindow() { return *window; }
 
 drive::Driver& bench::TheGame() { return game ? *game : game.emplace(drive::Options{}); }
 
+void bench::StopTheGame() { game.reset(); }
+
 int main(int argc, char** argv) try {
+  engine::Log::SetLevel(engine::Log::Level::Warning);
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  // Before this process grows, since a child's peak memory starts from its parent's. A filter leaves them out.
+  const bool wholeRunsHold = argc > 1 || bench::ReportWholeRuns();
+  const std::string_view first = argc > 1 ? argv[1] : "";
+  window.emplace(engine::WindowOptions{"Zandorell bench", "", bench::SCREEN_WIDTH, bench::SCREEN_HEIGHT});
+  if (first.starts_with(bench::WHOLE_RUN_OPTION)) bench::PlayWholeRun(first.substr(bench::WHOLE_RUN_OPTION.size()));
+
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  window.emplace(engine::WindowOptions{"Zandorell bench", "", bench::SCREEN_WIDTH, bench::SCREEN_HEIGHT});
   FloorReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  game.reset();
+  bench::StopTheGame();
   engine::Engine::Shutdown();
   window.reset();
-  return reporter.Missed() ? EXIT_FAILURE : EXIT_SUCCESS;
+  return reporter.Missed() || !wholeRunsHold ? EXIT_FAILURE : EXIT_SUCCESS;
 } catch (const std::exception& error) {
   fmt::print(stderr, "{}\n", error.what());
   return EXIT_FAILURE;
