@@ -41,6 +41,18 @@ TEST_F(ClientTest, AnUnreadableAnswerChangesNothing) {
   EXPECT_EQ(Await(Ranks().GetMyRanking())->Rank, BaseRankManager::LAST_RANK);
 }
 
+TEST_F(ClientTest, AnAnswerThatIsNoObjectEmptiesNoList) {
+  Await(Teams().CreateTeam("Jam", "", 0));
+  Await(Teams().GetTeamMembers(Teams().GetMyTeam(), true));
+  Await(Ranks().GetTeamsRanking(true));
+  for (const std::string garbage : {"", "[]", "7"}) {
+    Do("serve GET /members 200 " + garbage);
+    EXPECT_EQ(Await(Teams().GetTeamMembers(Teams().GetMyTeam(), true)).List.size(), 1u) << garbage;
+    Do("serve GET team/rankings 200 " + garbage);
+    EXPECT_EQ(Await(Ranks().GetTeamsRanking(true)).List.size(), 1u) << garbage;
+  }
+}
+
 TEST_F(ClientTest, TheFeedIsInOrderOfTimeWithLogLinesFirst) {
   Samples::TakeRole(Driver(), "member");
   const auto at = [](Json entry, const char* date) {

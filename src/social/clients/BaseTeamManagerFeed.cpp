@@ -14,6 +14,12 @@ using namespace engine;
 using platform::Json;
 using Keys = Brisko::Scripts::UserDataKeys;
 
+namespace {
+
+Task<bool> NothingRead() { co_return false; }
+
+}  // namespace
+
 int BaseTeamManager::TeamLastRequestLifeTime() { return Managers::UserData->GetInt(Keys::TeamLastRequestLifeTime, 0); }
 
 int BaseTeamManager::TeamLastRoundFirstHelpsTime() {
@@ -61,16 +67,16 @@ void BaseTeamManager::ForgetFeed() {
 }
 
 Task<Reading<TeamMessageList>> BaseTeamManager::GetTeamMessages(bool isForce) {
+  if (!_myTeam || _fetchTeamMsg.IsRunning()) co_return {false, MergeTeamMessages()};
   const bool isDue = isForce || !IsWithinInterval(_lastGetTeamMsgTime, GET_MESSAGE_INTERVAL);
-  if (!_myTeam || !isDue || _fetchTeamMsg.IsRunning()) co_return {false, MergeTeamMessages()};
-  _lastGetTeamMsgTime = TimeUtils::GetUnixTimestamp();
-  _fetchTeamMsg = ReadFeed();
+  _fetchTeamMsg = isDue ? ReadFeed() : NothingRead();
   const bool isFresh = co_await _fetchTeamMsg;
   if (isFresh) OnTeamMsgChanged();
   co_return {isFresh, MergeTeamMessages()};
 }
 
 Task<bool> BaseTeamManager::ReadFeed() {
+  _lastGetTeamMsgTime = TimeUtils::GetUnixTimestamp();
   const Task<bool> logs = GetTeamLogs();
   const Task<bool> requests = GetTeamRequests();
   const bool hasLogs = co_await logs;

@@ -23,10 +23,10 @@ class SocialAnswer {
   /// Whether there is a value other than null at a path such as "/payload/team".
   bool Has(const std::string& path) const { return !At(path).is_null(); }
 
-  /// The value at a path, or `absent`. Nothing when the request failed or the value is no `T`.
+  /// The value at a path, or `absent`. Nothing when the request failed, the answer is no object or the value is no `T`.
   template <class T>
   std::optional<T> Read(const std::string& path, T absent = {}) const {
-    if (!IsOk()) return std::nullopt;
+    if (!IsOk() || !_body.is_object()) return std::nullopt;
     try {
       return Has(path) ? JsonFields::As<T>(At(path)) : std::move(absent);
     } catch (const std::exception& error) {
