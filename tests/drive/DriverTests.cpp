@@ -1,5 +1,6 @@
 #include "drive/GameState.h"
 #include "engine/scene/Templates.h"
+#include "engine/text/Strings.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -120,6 +121,29 @@ TEST_F(DriverTest, OpenReplacesTheScreenOpenedLast) {
   engine::Templates::Define("One", R"({"name": "One"})");
   engine::Templates::Define("Two", R"({"name": "Two"})");
   Do("open One\nuntil One 0\nopen Two\nuntil Two 0\ngone One 0\nuntil Hud 0");
+}
+
+TEST_F(DriverTest, ProblemsNamesEachKindOfBadText) {
+  const auto addText = [&](const std::string& name, const std::string& content) {
+    const auto text = AddBox(name, {0, 0})->Add<engine::Text>();
+    text->Content = content;
+    text->FontSize = 40;
+    text->MinFontSize = 4;
+    text->Wrap = false;
+    return text;
+  };
+  addText("Fitted", "Shrinks a little");
+  Wait(0.1);
+  ASSERT_THAT(Problems(), ElementsAre());
+
+  addText("Unknown", engine::Strings::Get("Planted", "Key"));
+  addText("Glyph", "\U0010FFFD");
+  addText("Wide", "Much too wide for its box")->AutoSize = false;
+  addText("Tiny", "Fits its box only at a size that nobody can read");
+  Wait(0.1);
+  EXPECT_THAT(Problems(),
+              testing::UnorderedElementsAre(HasSubstr("No string \"Key\""), HasSubstr("No font has U+10FFFD"),
+                                            HasSubstr("Wide overflows"), HasSubstr("Tiny is too small to read")));
 }
 
 TEST_F(DriverTest, AnEarlierRunLeavesItsStateAndItsTime) {

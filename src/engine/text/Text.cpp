@@ -1,5 +1,7 @@
 #include "engine/text/Text.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/scene/Fields.h"
 #include "engine/text/Fonts.h"
@@ -11,6 +13,8 @@ namespace {
 
 /// A text is judged once layouts and first-run hooks have stopped changing it.
 constexpr int FRAMES_TO_SETTLE = 3;
+/// In canvas pixels.
+constexpr float SMALLEST_READABLE_SIZE = 16;
 
 Rect Moved(Rect rect, Vec2 by) { return {rect.X + by.x, rect.Y + by.y, rect.Width, rect.Height}; }
 
@@ -129,7 +133,12 @@ void Text::ReportProblems() const {
   for (char32_t character : layout.MissingCharacters()) {
     Problems::Report(fmt::format("No font has U+{:04X}, in {}", static_cast<uint32_t>(character), Object()->Path()));
   }
-  if (!layout.Overflows() || MayOverflow) return;
+  if (MayOverflow) return;
+  if (layout.FontSize() < std::min(FontSize, SMALLEST_READABLE_SIZE) && !layout.Overflows()) {
+    Problems::Report(fmt::format("The text of {} is too small to read: it shrank from {:.0f} to {:.1f}",
+                                 Object()->Path(), FontSize, layout.FontSize()));
+  }
+  if (!layout.Overflows()) return;
   Problems::Report(fmt::format("The text of {} overflows: it takes {:.0f}x{:.0f} in a box of {:.0f}x{:.0f}",
                                Object()->Path(), layout.Size().x, layout.Size().y, _cache.Box.x, _cache.Box.y));
 }

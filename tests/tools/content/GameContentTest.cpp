@@ -24,6 +24,22 @@ std::vector<float> ReadSamples(const fs::path& file) {
   return samples;
 }
 
+TEST(GameStrings, EveryLanguageHasEveryEnglishKey) {
+  nlohmann::json english = nlohmann::json::parse(ReadFile(BUILT / "strings/en.json"));
+  // Font names, which a language gives only if it needs another face.
+  english.erase("TovuFonts");
+  const std::vector<fs::path> files = ListFiles(BUILT / "strings");
+  EXPECT_EQ(files.size(), 32);
+  for (const fs::path& file : files) {
+    nlohmann::json language = nlohmann::json::parse(ReadFile(file));
+    for (const auto& [table, texts] : english.items()) {
+      for (const auto& [key, text] : texts.items()) {
+        EXPECT_TRUE(language[table].contains(key)) << file.stem() << " lacks " << key << " in " << table;
+      }
+    }
+  }
+}
+
 TEST(GameSounds, AreEvenlyLoudAndNeitherClipNorClick) {
   const std::vector<fs::path> files = ListFiles(BUILT / "sounds");
   ASSERT_FALSE(files.empty());
