@@ -22,12 +22,11 @@ using namespace engine;
 namespace {
 
 constexpr int TAP_VIBRATION = 5;
-constexpr float DOUBLE_TAP_SECONDS = 0.3f;
 
 /// A pop-up that has just come up under the finger must not take the second tap meant for the one before.
-Task<> IgnoreSecondTap(ObjectRef popup) {
+Task<> IgnoreSecondTap(ObjectRef popup, float seconds) {
   ChoiceLock::Take(popup);
-  co_await Seconds(DOUBLE_TAP_SECONDS);
+  co_await Seconds(seconds);
   ChoiceLock::Release(popup);
 }
 
@@ -60,7 +59,7 @@ void LevelPopup::OnCloseClick() {
 Task<> LevelPopup::HandOver(std::string key, float delay, float overlap) {
   if (delay > 0) co_await Seconds(delay);
   const ObjectRef next = co_await GameUtils::ShowPanel(key, Object()->Parent());
-  IgnoreSecondTap(next);
+  IgnoreSecondTap(next, DOUBLE_TAP_SECONDS);
   co_await Seconds(overlap);
   ClosePanel();
 }

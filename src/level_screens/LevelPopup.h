@@ -12,6 +12,9 @@ class LevelPopup : public engine::Component {
  protected:
   using ButtonRef = engine::Handle<engine::Button>;
 
+  /// A tap this soon after a choice was meant for the same button.
+  static constexpr float DOUBLE_TAP_SECONDS = 0.3f;
+
   /// A part of the dialog, by its path under "PopupCommon".
   engine::ObjectRef Part(std::string_view path) const { return Find("PopupCommon")->Find(path); }
 

@@ -29,7 +29,7 @@ Task<> ToolManager::InitTool() {
                                       {InventoryKeys::REFRESH, 1},
                                       {InventoryKeys::ROCKET, 3},
                                       {InventoryKeys::CLOCK, 3}});
-  if (Managers::UserData->LastRecoverHeartTime() == 0) Managers::UserData->SetLastRecoverHeartTime(Now());
+  if (Managers::UserData->LastRecoverHeartTime() <= 0) Managers::UserData->SetLastRecoverHeartTime(Now());
   _status = ManagerStatus::Started;
 }
 

@@ -92,3 +92,11 @@ TEST_F(BoostersTest, LeavingWithAStreakAsksTwice) {
   EXPECT_EQ(Amount("heart"), 4);
   EXPECT_EQ(Managers::UserData->BoosterLevel(), 0);
 }
+
+TEST_F(BoostersTest, ADoubleTapOpensTheInformationOnce) {
+  EnterLevel(7);
+  Await("BoosterPanel");
+  Hammer("TipsBtn");
+  Wait(1);
+  EXPECT_EQ(Do("state")["panels"], Json::array({"BoosterPanel", "BoosterInfoPanel"}));
+}

@@ -102,3 +102,16 @@ TEST_F(ToolsTest, TheAdBreakPaysOnceEvenWithoutAnAd) {
   Do("gone @AdBreakPanel\nwait 2");
   EXPECT_EQ(Amount("coin"), coins + 2);
 }
+
+TEST_F(ToolsTest, ADoubleTapInThePauseOpensOnlyTheSettingsAndTheClockStaysHeld) {
+  EnterLevel(4);
+  Do("autoplay 1\ntap Buttons/Setting");
+  Await("RorivPausePanel");
+  const int seconds = Board().LeftTime;
+  Hammer("BgTips/Content/Setting");
+  Do("gone @RorivPausePanel\nwait 5");
+  EXPECT_EQ(Do("state")["panels"], Json::array({"SettingsDialog"}));
+  EXPECT_EQ(Board().LeftTime, seconds);
+  Do("tap @SettingsDialog/SafeArea/BackButton\ngone @SettingsDialog\nwait 3");
+  EXPECT_LT(Board().LeftTime, seconds);
+}

@@ -2,14 +2,33 @@
 
 #include <array>
 
+#include "Tovu/overlays/ClickBlocker.h"
 #include "backend/analytics/AnalyticsManager.h"
 #include "backend/data/BaseUserDataManager.h"
 #include "backend/data/UserDataManager.h"
 #include "core/ScreenHelpers.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "level/GameController.h"
 
 using namespace engine;
+
+namespace {
+
+constexpr int ABOVE_DIALOGS = 1000;
+
+/// The settings come up under the finger, and none of their rows may take a second tap.
+void BlockTouches(ObjectRef parent, float seconds) {
+  const Handle<ClickBlocker> blocker = ClickBlocker::Show(parent);
+  blocker->Object()->Add<Raycaster>();
+  const auto canvas = blocker->Object()->Add<Canvas>();
+  canvas->OverrideSorting = true;
+  canvas->SortingOrder = ABOVE_DIALOGS;
+  tween::Delay(blocker, seconds, [blocker] { blocker->Dismiss(); });
+}
+
+}  // namespace
 
 /// One of the three switches.
 struct RorivPausePanel::Setting {
@@ -57,6 +76,7 @@ void RorivPausePanel::CheckRTL() {
 void RorivPausePanel::OnSettingBtnClick() {
   if (!Choose()) return;
   Vibrate();
+  BlockTouches(Object()->Parent(), DOUBLE_TAP_SECONDS);
   GameController::Current->OnSettingClick();
   ClosePanel();
 }
