@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "core/utils/TextUtils.h"
+#include "engine/input/Keyboard.h"
 #include "engine/render/Bitmap.h"
 #include "engine/ui/InputField.h"
 #include "platform/FileStore.h"
@@ -83,6 +84,23 @@ TEST_F(FeedbackTest, TextAndThreePicturesArriveWhole) {
   Tap("FeedbackSuccContent/OkButton");
   EXPECT_FALSE(IsActive("Dialog"));
   EXPECT_EQ(Logged("Feedback_submit_success"), 1);
+}
+
+TEST_F(FeedbackTest, PastedAndComposedTextArrives) {
+  using engine::Keyboard;
+  const auto paste = [this](const std::string& field, const std::string& text) {
+    Tap(field);
+    Keyboard::SetClipboard(text);
+    Keyboard::Press(engine::Key::V, /*shift=*/false, /*control=*/true);
+    Do("wait 0.1");
+  };
+  Open("FeedbackDialogContent");
+  paste("DescribeField", "one\n<b>two ");
+  Keyboard::Compose("ni");
+  Do("wait 0.1\ntype 你");
+  paste("EmailField", "ada@example.org");
+  Tap("SubmitButton");
+  EXPECT_EQ(StoredEntry()["content"][0]["answer"], Json::array({"one\n<b>two 你"}));
 }
 
 TEST_F(FeedbackTest, NeedsSomethingToSayAndAnAddress) {

@@ -119,6 +119,16 @@ TEST_F(AccountDialogsTest, ACancelledSignInCanBeTriedAgain) {
   Do("expect state /panels []");
 }
 
+TEST_F(AccountDialogsTest, ASignInWithoutItsDataSaysSo) {
+  Open("SignInPanel");
+  Do("standin signin as Ada\nserve GET accountData 500");
+  Do("tap GoogleBtn\nuntil @SignSuccessPanel\nwait 0.5");
+  EXPECT_THAT(Text("@SignSuccessPanel/Bg/Content"), testing::HasSubstr("could not be synced"));
+  Reload("OkBtn");
+  EXPECT_TRUE(Managers::Account->IsSignedIn());
+  Do("expect state /level 2");
+}
+
 TEST_F(AccountDialogsTest, AFailedDeletionKeepsEverything) {
   Open("SettingsDialog");
   AskToDelete();
