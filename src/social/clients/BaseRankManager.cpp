@@ -35,8 +35,8 @@ Task<UserRankRef> BaseRankManager::GetMyRanking() {
   if (const auto row = answer.Read<UserRankRef>("/rank")) _myRankData = *row;
   if (!_myRankData) {
     const AccountManager& account = *Managers::Account;
-    _myRankData =
-        std::make_shared<UserRankData>(UserRankData{"", account.GetName(), account.GetAvatar(), GetCurrMyScore(), LAST_RANK});
+    _myRankData = std::make_shared<UserRankData>(
+        UserRankData{"", account.GetName(), account.GetAvatar(), GetCurrMyScore(), LAST_RANK});
   }
   co_return _myRankData;
 }
