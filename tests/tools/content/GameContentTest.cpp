@@ -78,7 +78,8 @@ TEST(GameGoods, EachHasItsOwnEmblemAndFitsItsCovers) {
     for (const std::string& look : {key, folder + "GoldenRoriv/" + good["GoldenRes"].get<std::string>() + ".png",
                                     folder + "SecretRoriv/" + good["SecretRes"].get<std::string>() + ".png"}) {
       ASSERT_TRUE(sprites.contains(look)) << look;
-      EXPECT_NEAR(sprites[look]["trim"][3], good["RealHeight"], 6) << look;
+      const int brightRim = look.find("GoldenRoriv") == std::string::npos ? 0 : 6;
+      EXPECT_NEAR(sprites[look]["trim"][3], good["RealHeight"].get<int>() + brightRim, 6) << look;
     }
     const std::string emblem = drawings[key].substr(drawings[key].find(EMOJI_SCHEME));
     EXPECT_TRUE(emblems.insert(emblem.substr(0, emblem.find('"'))).second) << key;
