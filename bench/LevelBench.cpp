@@ -64,6 +64,8 @@ void DragAndMatch(benchmark::State& state) {
     finger.Step();
     state.ResumeTiming();
   });
+  while (!finger.IsAboutToThink()) finger.Step();
+  driver.Frame();
 }
 
 void PausePanel(benchmark::State& state) {
@@ -72,6 +74,7 @@ void PausePanel(benchmark::State& state) {
   MeasureFrames(state, {.SlowestTimesFloor = 2}, [&] {
     if (++frame == FRAMES_PER_DRAG) driver.Do("tap Setting");
   });
+  driver.Do("until @RorivPausePanel 1");
 }
 
 void WinPanel(benchmark::State& state) {
