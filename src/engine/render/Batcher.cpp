@@ -98,6 +98,7 @@ bool Batcher::Overlaps(const Batch& batch, PixelBox box) const {
 int Batcher::Draw(std::span<const Primitive> primitives, PixelBox region, int width, int height) {
   Prepare(primitives, region);
   Upload();
+  ReadTextures();
   glDisable(GL_DITHER);
   glEnable(GL_SCISSOR_TEST);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -133,6 +134,17 @@ void Batcher::Upload() {
   }
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(indices).size_bytes()), indices.data(),
                GL_STATIC_DRAW);
+}
+
+void Batcher::ReadTextures() {
+  _uses.clear();
+  for (const Batch& batch : _batches) {
+    const Primitive& primitive = _primitives[batch.First];
+    for (size_t unit = 0; unit < primitive.Textures.size(); ++unit) {
+      if (primitive.Textures[unit]) _uses.emplace_back(primitive.Textures[unit], unit == 0 ? primitive.State.Level : 0);
+    }
+  }
+  Texture::ReadAhead(_uses);
 }
 
 void Batcher::Apply(const Primitive& primitive, int width, int height) {

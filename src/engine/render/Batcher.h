@@ -1,12 +1,15 @@
 #pragma once
 
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Primitive.h"
 #include "engine/render/Shaders.h"
 
 namespace engine {
+
+class Texture;
 
 /// Turns primitives into as few GL draw calls as their overlaps allow. Its GL objects go when their context does.
 class Batcher {
@@ -28,6 +31,8 @@ class Batcher {
   void Place(int index);
   bool Overlaps(const Batch& batch, PixelBox box) const;
   void Upload();
+  /// Has the pictures that this draw shows for the first time read side by side.
+  void ReadTextures();
   void Apply(const Primitive& primitive, int width, int height);
 
   std::span<const Primitive> _primitives;
@@ -35,6 +40,7 @@ class Batcher {
   std::vector<Batch> _batches;
   std::vector<int> _next;
   std::vector<ScreenVertex> _vertices;
+  std::vector<std::pair<const Texture*, int>> _uses;
 
   Shaders _shaders;
   unsigned _vertexArray = 0, _vertexBuffer = 0, _indexBuffer = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <future>
+#include <vector>
 
 #include <GLES3/gl3.h>
 
@@ -99,19 +101,50 @@ void Texture::Bind(int level) const {
   if (_staleTop < _staleBottom) UploadStaleRows();
 }
 
-void Texture::Upload(int level) const {
+bool Texture::NeedsFile(int level) const {
+  const bool isUploaded = _context == GlContext::Current() && _names[level] != 0;
+  return !isUploaded && !(level == DENSE ? _denseFile : _file).empty() && !_readAhead[level];
+}
+
+void Texture::ReadAhead(std::span<const std::pair<const Texture*, int>> uses) {
+  std::vector<std::pair<const Texture*, int>> reads;
+  for (const auto& [texture, level] : uses) {
+    // The smaller sizes are made from the full one.
+    const int read = level == DENSE ? DENSE : FULL;
+    if (texture->NeedsFile(read) && std::ranges::find(reads, std::pair(texture, read)) == reads.end()) {
+      reads.emplace_back(texture, read);
+    }
+  }
+  // One picture is read where it is drawn; threads pay only where there are several.
+  if (reads.size() < 2) return;
+  std::vector<std::future<void>> readings;
+  for (const auto& [texture, level] : reads) {
+    readings.push_back(std::async(std::launch::async, [texture, level] { texture->Read(level); }));
+  }
+  for (std::future<void>& reading : readings) reading.get();
+}
+
+void Texture::Read(int level) const {
   if (level == DENSE) {
-    _names[DENSE] = NewGlTexture(LoadOrReport(_denseFile));
+    _readAhead[DENSE] = LoadOrReport(_denseFile);
     return;
   }
   // All sizes are made from one reading, so that something that grows or shrinks never waits for the file again.
-  const Bitmap full = ReadPixels();
-  _names[FULL] = NewGlTexture(full);
-  _staleTop = _staleBottom = 0;
+  _readAhead[FULL] = ReadPixels();
   if (!_hasSmallerLevels) return;
-  const Bitmap half = full.Halved();
-  _names[HALF] = NewGlTexture(half);
-  _names[QUARTER] = NewGlTexture(half.Halved());
+  _readAhead[HALF] = _readAhead[FULL]->Halved();
+  _readAhead[QUARTER] = _readAhead[HALF]->Halved();
+}
+
+void Texture::Upload(int level) const {
+  const int read = level == DENSE ? DENSE : FULL;
+  if (!_readAhead[read]) Read(read);
+  for (int each = read; each < (read == DENSE ? LEVELS : DENSE); ++each) {
+    if (!_readAhead[each]) continue;
+    _names[each] = NewGlTexture(*_readAhead[each]);
+    _readAhead[each].reset();
+  }
+  _staleTop = _staleBottom = 0;
 }
 
 void Texture::UploadStaleRows() const {

@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string_view>
+#include <utility>
 
 #include "engine/render/Bitmap.h"
 
@@ -48,9 +51,15 @@ class Texture {
   Level LevelFor(float texelsPerPixel) const;
   /// Binds a level to the active GL texture unit, uploading what GL does not have yet.
   void Bind(int level) const;
+  /// Reads the files of those of these (texture, level) pairs that GL does not have yet, side by side on threads of
+  /// their own, so that a frame that shows several new pictures waits for the slowest of them, not for their sum.
+  static void ReadAhead(std::span<const std::pair<const Texture*, int>> uses);
 
  private:
   Texture(int width, int height);
+  bool NeedsFile(int level) const;
+  /// Reads the file of a level, and makes the smaller sizes from the full one, into `_readAhead`.
+  void Read(int level) const;
   void Upload(int level) const;
   void UploadStaleRows() const;
 
@@ -61,6 +70,8 @@ class Texture {
   Bitmap _pixels;
 
   mutable std::array<unsigned, LEVELS> _names{};
+  /// What `Read` has made for each level and `Upload` has not handed to GL yet.
+  mutable std::array<std::optional<Bitmap>, LEVELS> _readAhead;
   mutable int _context = 0;
   mutable int _staleTop = 0, _staleBottom = 0;
 };
