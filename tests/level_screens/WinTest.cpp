@@ -48,6 +48,10 @@ TEST_F(WinTest, AChestWonJustBeforeTheWindowClosesIsPaid) {
   ASSERT_EQ(Do("autoplay")["result"], "won");
   const int hints = Amount("hint");
   Do("away 3600\nuntil @DoneOpenBoxPanel\nwait 3");
+  // Credited before the tap, which a player who leaves the game never gives; the coins are shown as they land.
+  EXPECT_EQ(Amount("coin"), 122);
+  EXPECT_EQ(Amount("hint"), hints + 2);
+  EXPECT_EQ(Text("CoinHud/Bg/Text"), "2");
   Hammer("TapToContinue");
   Do("gone @DoneOpenBoxPanel\nwait 2");
   EXPECT_EQ(Amount("coin"), 122);

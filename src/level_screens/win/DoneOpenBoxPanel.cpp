@@ -1,10 +1,10 @@
 #include "level_screens/win/DoneOpenBoxPanel.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "Tovu/buttons/ButtonHelper.h"
-#include "backend/data/InventoryKeys.h"
-#include "backend/data/InventoryManager.h"
 #include "board/GameUtils.h"
 #include "core/ScreenHelpers.h"
 #include "economy/RewardEarnWay.h"
@@ -68,6 +68,7 @@ Task<> DoneOpenBoxPanel::Init(std::vector<RewardItem> rewardItems, std::function
   _targetCoinHud = coinHud;
   _targetCommon = common;
   _onCollectedAction = std::move(callback);
+  Grant(rewardItems);
   GameUtils::SetChestAttachment(skeleton, rewardIndex);
   for (const RewardItem& item : rewardItems) {
     const Handle<RewardCell> cell = co_await RewardCell::CreateCell(skeleton->Object(), item);
@@ -76,6 +77,16 @@ Task<> DoneOpenBoxPanel::Init(std::vector<RewardItem> rewardItems, std::function
   }
   _isPacked = true;
   tween::Fade(Find<CanvasGroup>("Mask"), 1, 0.3f);
+}
+
+void DoneOpenBoxPanel::Grant(const std::vector<RewardItem>& rewardItems) {
+  std::vector<RewardItem> coins, others;
+  std::ranges::partition_copy(rewardItems, std::back_inserter(coins), std::back_inserter(others),
+                              [](const RewardItem& item) { return item.Type == RewardType::Coin; });
+  // The counter catches up as the coins land.
+  if (!coins.empty()) CoinHud::TrySetAutoUpdate(false);
+  GameUtils::ReceiveRewardsData(coins, RewardEarnWay::HomeStreak);
+  GameUtils::ReceiveRewardsData(others, RewardEarnWay::Done);
 }
 
 Task<> DoneOpenBoxPanel::OpenBoxAnim() {
@@ -131,9 +142,6 @@ Task<> DoneOpenBoxPanel::OnGetClicked() {
 void DoneOpenBoxPanel::CollectCoins(Handle<RewardCell> cell) {
   _targetCoinHud->SetParent(_safeArea, /*keepWorld=*/true);
   tween::Scale(cell->Object(), 0, 0.2f);
-  // The counter catches up as the coins land.
-  CoinHud::TrySetAutoUpdate(false);
-  Managers::Inventory->Add(InventoryKeys::COIN, cell->Reward.Count, RewardEarnWay::HomeStreak);
   ClaimCoinAnim::GetCoin(cell->Reward.Count, Utils::ConvertLocPosToLocPos(cell->Object(), Utils::GetCurrentUiCanvas()));
 }
 
@@ -144,7 +152,7 @@ void DoneOpenBoxPanel::CollectItem(Handle<RewardCell> cell) {
       .Append(tween::Move(cell->Object(), _targetCommon->Position(), 0.5f).SetEase(Ease::InCubic))
       .Insert(0.4f, tween::Scale(cell->Object(), 0, 0.4f))
       .InsertCallback(0.4f, [this] { PlayCommonEffect(); })
-      .InsertCallback(0.6f, [this, reward = cell->Reward] { LandItem(reward); });
+      .InsertCallback(0.6f, [this] { LandItem(); });
 }
 
 void DoneOpenBoxPanel::PlayCommonEffect() {
@@ -156,12 +164,11 @@ void DoneOpenBoxPanel::PlayCommonEffect() {
   }
 }
 
-void DoneOpenBoxPanel::LandItem(const RewardItem& reward) {
+void DoneOpenBoxPanel::LandItem() {
   const Sequence shake(this);
   for (const float step : {-SHAKE, 2 * SHAKE, -SHAKE}) {
     shake.Append(tween::LocalMoveBy(_targetCommon, {0, step, 0}, SHAKE_STEP_SECONDS).SetEase(Ease::Linear));
   }
   GameUtils::PlayClickVibrate(REWARD_VIBRATION);
   PlaySound(AudioEffects::Collect);
-  GameUtils::ReceiveRewardsData({reward}, RewardEarnWay::Done);
 }

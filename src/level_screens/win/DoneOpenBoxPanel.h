@@ -15,6 +15,8 @@ class Skeleton;
 class RewardCell;
 
 /// Opens a chest over the level-complete panel. Its rewards jump out, and a tap collects them.
+///
+/// The rewards are credited as soon as the chest is handed over: the player may leave the game before tapping.
 class DoneOpenBoxPanel : public engine::Component {
  public:
   /// Shows the overlay and packs the chest. Coins will fly to `coinHud` and all else to `common`; then `callback` runs.
@@ -26,12 +28,13 @@ class DoneOpenBoxPanel : public engine::Component {
   void Bind(engine::Fields& fields) override;
   void OnCreate() override;
 
+  static void Grant(const std::vector<RewardItem>& rewardItems);
   void JumpRewards();
   engine::Task<> OnGetClicked();
   void CollectCoins(engine::Handle<RewardCell> cell);
   void CollectItem(engine::Handle<RewardCell> cell);
   void PlayCommonEffect();
-  void LandItem(const RewardItem& reward);
+  void LandItem();
 
   /// Where the tiles land, seen from the chest: for one reward, for two, and so on.
   std::vector<std::vector<engine::Vec2>> _places;
