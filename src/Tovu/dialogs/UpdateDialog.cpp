@@ -10,6 +10,7 @@
 #include "core/extensions/SceneObjectExtensions.h"
 #include "core/updates/UpdateManager.h"
 #include "core/utils/ColorUtils.h"
+#include "core/utils/DictionaryExtension.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -75,7 +76,8 @@ void UpdateDialog::HandleAction(const Json& info) {
     Panel::DestroyPanel(Object());
     Managers::Analytics->LogEvent("Update_page_cancel");
   } else if (action == "skip" && ChoiceLock::Take(Object())) {
-    if (_msg["id"].is_number()) Managers::Updates->SetSkippedMssageId(_msg["id"].get<int>());
+    // Read as the update manager reads it when it decides whether to show the notice.
+    if (int id = 0; DictionaryExtension::TryGetInt(_msg, "id", id)) Managers::Updates->SetSkippedMssageId(id);
     Panel::DestroyPanel(Object());
   }
 }
