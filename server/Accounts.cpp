@@ -28,7 +28,7 @@ void Accounts::CreateTables() {
 User Accounts::Create() {
   _context.Db.Run("INSERT INTO users (created_at) VALUES (?)", _context.Now());
   const int64_t id = _context.Db.LastInsertedId();
-  const User user{id, fmt::format("Player{:04}", id), ""};
+  User user{id, fmt::format("Player{:04}", id), ""};
   Update(user);
   return user;
 }

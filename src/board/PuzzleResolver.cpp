@@ -140,6 +140,7 @@ PuzzleResolver::Moves PuzzleResolver::ClearShelf(int target) {
 
 int PuzzleResolver::FindTargetShelf() const {
   std::vector<int> scores;
+  scores.reserve(_data->ShelfCount());
   for (int shelf = 0; shelf < _data->ShelfCount(); ++shelf) scores.push_back(GetShelfScore(shelf));
   return static_cast<int>(std::ranges::max_element(scores) - scores.begin());
 }

@@ -13,7 +13,7 @@ struct ScaleStep {
 
 /// Scales an object through several sizes in turn: a pop, a pulse or a punch.
 inline engine::Sequence ScaleThrough(engine::ObjectRef object, std::initializer_list<ScaleStep> steps) {
-  const engine::Sequence sequence(object);
+  engine::Sequence sequence(object);
   for (const ScaleStep& step : steps) {
     sequence.Append(engine::tween::Scale(object, step.Scale, step.Seconds).SetEase(step.Ease));
   }

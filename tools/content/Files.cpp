@@ -48,7 +48,7 @@ const std::string& BuilderDigest() {
 }
 
 fs::path OutputFolder::Keep(const std::string& name) {
-  const fs::path path = (_root / name).lexically_normal();
+  fs::path path = (_root / name).lexically_normal();
   const std::scoped_lock lock(_mutex);
   _wanted.insert(path);
   return path;

@@ -1,6 +1,7 @@
 #include "Tovu/input/SlidingInput.h"
 
 #include <sstream>
+#include <utility>
 
 #include "engine/text/Text.h"
 #include "engine/text/TextLayout.h"

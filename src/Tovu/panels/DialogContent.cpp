@@ -136,7 +136,7 @@ void DialogContent::Leave(std::function<void()> atEnd) {
 }
 
 Tween DialogContent::PlayPopupEnterAnimation() {
-  const Sequence popup = PopupTweens::Elastic(Object());
+  Sequence popup = PopupTweens::Elastic(Object());
   if (_canvasGroup) popup.Insert(0, tween::Fade(_canvasGroup, 1, FADE_TIME));
   return popup;
 }

@@ -1,6 +1,7 @@
 // What each of the plug-in's messages does to a unit, in order, and as which of the handler's events it goes on.
 
 #include <optional>
+#include <utility>
 
 #include "ads/sdk/VyAdHandler.h"
 #include "ads/sdk/VyLogger.h"

@@ -5,7 +5,7 @@
 using namespace engine;
 
 Load<ObjectRef> AddressableUtils::AsyncLoadAsSceneObject(std::string key, ObjectRef parent) {
-  const Load<ObjectRef> load = Assets::Instantiate(std::move(key), parent);
+  Load<ObjectRef> load = Assets::Instantiate(std::move(key), parent);
   // A failed load holds nothing. It is not released, so that those who wait for it learn of the failure.
   load.OnCompleted(Lifetime::Forever(), [load](ObjectRef instance) {
     if (instance) instance->GetOrAdd<AddressCell>()->Handle = load;

@@ -36,7 +36,7 @@ class AddressableUtils {
   /// Loads an asset, such as an `engine::Sprite`, for as long as `owner` exists.
   template <class T>
   static AssetLoad<T> AsyncLoadAs(AnyObject owner, const std::string& key) {
-    const AssetLoad<T> load = engine::Assets::Load<T>(key);
+    AssetLoad<T> load = engine::Assets::Load<T>(key);
     Record(owner.Object, key, load);
     return load;
   }

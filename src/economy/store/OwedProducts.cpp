@@ -22,6 +22,7 @@ constexpr char RECEIPT_MARK = '#';
 void Store(const std::vector<OwedProducts::Debt>& debts) {
   if (debts.empty()) return Prefs().DeleteKey(UserDataKeys::OwedProducts);
   std::vector<std::string> entries;
+  entries.reserve(debts.size());
   for (const auto& debt : debts) entries.push_back(debt.ProductId + RECEIPT_MARK + debt.Receipt);
   Prefs().SetString(UserDataKeys::OwedProducts, TextUtils::FormatStrings(entries, ","));
 }

@@ -43,7 +43,7 @@ Task<> Animation::Play(std::string_view name, bool loop) {
   _isFresh = true;
   ++_plays;
   const Promise<> replaced = std::exchange(_finished, {});
-  const Task<> finished = _finished.GetTask();
+  Task<> finished = _finished.GetTask();
   Show(clip->second, 0);
   replaced.Resolve();
   return finished;

@@ -10,8 +10,10 @@ namespace {
 
 constexpr size_t STENCIL_BITS = 8;
 
-uint8_t ToByte(float value) { return value > 0 ? static_cast<uint8_t>(std::min(value, 1.f) * 255 + 0.5f) : 0; }
-uint16_t ToShort(float value) { return value > 0 ? static_cast<uint16_t>(std::min(value, 1.f) * 65535 + 0.5f) : 0; }
+uint8_t ToByte(float value) { return value > 0 ? static_cast<uint8_t>(std::lround(std::min(value, 1.f) * 255)) : 0; }
+uint16_t ToShort(float value) {
+  return value > 0 ? static_cast<uint16_t>(std::lround(std::min(value, 1.f) * 65535)) : 0;
+}
 
 /// With premultiplied colours, adding is blending with an alpha of 0, so both modes share a draw call.
 std::array<uint8_t, 4> Premultiplied(const Color& color, BlendMode blend) {

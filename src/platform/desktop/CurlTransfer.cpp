@@ -79,7 +79,7 @@ class CurlTransfer {
     checked.SetHeader("Expect", "");
     for (const auto& [name, value] : _request.Headers) checked.SetHeader(name, value);
     // An empty value takes away a header that libcurl would add by itself.
-    for (const auto& [name, value] : checked.Headers) add(name + ": " + value);
+    for (const auto& [name, value] : checked.Headers) add(std::string(name).append(": ").append(value));
     Set(CURLOPT_HTTPHEADER, _headers.get());
   }
 

@@ -123,7 +123,7 @@ struct Library {
   }
 
   std::string NewKey(const Xml& element, Attributes& attributes) const {
-    const std::string key = Take(attributes, "prefix") + Take(attributes, "key");
+    std::string key = Take(attributes, "prefix") + Take(attributes, "key");
     CheckAssetKey(key, element.Source);
     if (Sprites.contains(key) || Aliases.contains(key)) {
       const std::string& first = Sprites.contains(key) ? Sprites.at(key).Info.Source : Aliases.at(key).Source;

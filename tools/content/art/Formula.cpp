@@ -51,7 +51,7 @@ class Reader {
     const size_t start = _at;
     while (_at < _text.size() && (std::isalnum(static_cast<unsigned char>(_text[_at])) || Peek("#._"))) ++_at;
     if (_at == start) Fail();
-    const std::string word(_text.substr(start, _at - start));
+    std::string word(_text.substr(start, _at - start));
     if (!std::isalpha(static_cast<unsigned char>(word[0]))) return word;
     if (Take("(")) return CallFunction(word, Arguments(), _definitions);
     if (const std::string* value = _scope.Find(word)) return *value;

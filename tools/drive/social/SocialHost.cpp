@@ -19,6 +19,7 @@ int LevelsWon() { return Managers::UserData->CurrentPuzzleIndex(); }
 
 std::vector<std::string> ListUrls(std::string (*urlOf)(int), int count) {
   std::vector<std::string> urls;
+  urls.reserve(count);
   for (int index = 0; index < count; ++index) urls.push_back(urlOf(index));
   return urls;
 }

@@ -16,7 +16,7 @@ std::u32string Decode(std::string_view text) {
   while (!text.empty()) {
     const gunichar point = g_utf8_get_char_validated(text.data(), std::ssize(text));
     const bool valid = g_unichar_validate(point);
-    if (valid) decoded += point;
+    if (valid) decoded += static_cast<char32_t>(point);
     text.remove_prefix(valid ? g_unichar_to_utf8(point, nullptr) : 1);
   }
   return decoded;
