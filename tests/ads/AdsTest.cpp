@@ -2,6 +2,7 @@
 #include "ads/AdManager.h"
 #include "ads/sdk/AdConfig.h"
 #include "ads/sdk/VyAdSdk.h"
+#include "ads/sdk/VySdkCallbacks.h"
 #include "backend/data/UserDataManager.h"
 #include "core/Managers.h"
 #include "core/utils/UiUtils.h"
@@ -143,6 +144,21 @@ TEST_F(AdsTest, StrayMessagesChangeNothing) {
   AskForReward();
   Wait(1);
   EXPECT_THAT(answers, ElementsAre(true));
+}
+
+TEST_F(AdsTest, ARewardAmountIsAnyWholeNumberOfThirtyTwoBits) {
+  BootAt(3, "fill");
+  std::vector<int> amounts;
+  const engine::Tracked listener;
+  VySdk::VySdkCallbacks::Rv::OnRvAdRewardedCallback.Add(
+      &listener, [&](const std::string&, const std::string&, int amount) { amounts.push_back(amount); });
+  for (const char* amount : {"5", "5.0", "1e2", "-2147483648", "2147483648", "2.5", "\"5\"", "null"}) {
+    Do(fmt::format(R"(native VySdkCallbacks OnVyCallback {{"type":"OnRvRewardedCallback","ad_id":"x",)"
+                   R"("reward_label":"coins","reward_amount":{}}})",
+                   amount));
+  }
+  Wait(0.1);
+  EXPECT_THAT(amounts, ElementsAre(5, 5, 100, std::numeric_limits<int>::min(), -1, -1, -1, -1));
 }
 
 TEST_F(AdsTest, TheOpenAdQuestionIsAnsweredByTheFirstRuleThatHolds) {

@@ -1,5 +1,6 @@
 #include "ads/sdk/Messages.h"
 
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 
@@ -49,9 +50,11 @@ std::optional<std::string> AdError(const Json& message) { return TextOrNull(mess
 int RewardAmount(const Json& message) {
   using Limits = std::numeric_limits<int>;
   const auto amount = message.find(Messages::CallbackPropsRewardAmount);
-  if (amount == message.end() || !amount->is_number_integer()) return -1;
+  if (amount == message.end() || !amount->is_number()) return -1;
+  // JSON does not tell 5 from 5.0, and a plug-in may write either.
   const auto value = amount->get<double>();
-  return value >= Limits::min() && value <= Limits::max() ? static_cast<int>(value) : -1;
+  const bool isWhole = value == std::trunc(value);
+  return isWhole && value >= Limits::min() && value <= Limits::max() ? static_cast<int>(value) : -1;
 }
 
 bool ShouldShow(const Json& message) {
