@@ -100,6 +100,7 @@ void RunFrames(engine::Window& window, platform::Platform& platform, platform::S
     const bool wasPaused = App().IsPaused();
     const engine::Vec2 size = engine::Screen::Size();
     window.PollEvents(wasPaused ? BACKGROUND_POLL_SECONDS : 0);
+    window.AllowScreenSaver(!App().KeepScreenOn);
     TakeLinks(instance, window);
 
     const Clock::time_point now = Clock::now();
