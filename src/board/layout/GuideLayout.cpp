@@ -25,15 +25,15 @@ bool IsOnGuideSlot(const GoodData& good) {
 
 }  // namespace
 
-// A layout again before the tutorial has run keeps the kinds of the first: new ones would be added to the old, and
-// the tutorial, which points at the first of them, would no longer find that kind on its slots.
+// A layout again before the tutorial has run keeps the kinds of the first, as on any other level: new ones would be
+// added to the old, and the tutorial, which points at the first of them, would no longer find that kind on its slots.
 void GuideLayout::ArrangeGolden() {
-  if (_board.GoldenList.empty()) ChooseGolden();
+  if (_board.GoldenList.empty() && _board.MatchedGoldenList.empty()) ChooseGolden();
   if (!_board.GoldenList.empty()) SwitchGuideRoriv(_board.GoldenList.front());
 }
 
 void GuideLayout::ArrangeSecret() {
-  if (_board.SecretList.empty()) ChooseSecret();
+  if (_board.SecretList.empty() && _board.MatchedSecretList.empty()) ChooseSecret();
   if (!_board.SecretList.empty()) SwitchGuideRoriv(_board.SecretList.front());
 }
 
