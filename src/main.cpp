@@ -100,6 +100,8 @@ void RunFrames(engine::Window& window, platform::Platform& platform, platform::S
     const bool wasPaused = App().IsPaused();
     const engine::Vec2 size = engine::Screen::Size();
     window.PollEvents(wasPaused ? BACKGROUND_POLL_SECONDS : 0);
+    // A game in the background, as one whose window is not the focused one, leaves the display to the desktop.
+    window.AllowScreenSaver(!App().KeepScreenOn || App().IsPaused());
     TakeLinks(instance, window);
 
     const Clock::time_point now = Clock::now();

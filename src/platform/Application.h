@@ -25,6 +25,8 @@ class Application {
   std::string LaunchLink;
   /// The most frames a second that the window shows.
   int TargetFrameRate = 60;
+  /// Keeps the display from dimming and locking while the game shows, as a game played by touch needs.
+  bool KeepScreenOn = false;
   /// Whether OpenUrl reaches the desktop's browser. It is always journalled.
   bool HasBrowser = false;
 

@@ -40,6 +40,7 @@ TEST_F(StartupTest, ABrokenManagerDelaysReadinessOnlyToTheFallback) {
 TEST_F(StartupTest, ANewPlayerSeesTheSplashForTwoSecondsAndThenTheLevel) {
   Do("start\nwait 0.6");
   EXPECT_EQ(Text("AnimText"), ".");
+  EXPECT_TRUE(platform::App().KeepScreenOn);
   Do("tap PrivacyBtn\nwait 1.2");
   EXPECT_EQ(Calls("url", ProjectConstants::PRIVACY_URL).size(), 1);
   EXPECT_TRUE(IsActive("@SplashScene"));

@@ -25,7 +25,19 @@ bool IsOnGuideSlot(const GoodData& good) {
 
 }  // namespace
 
+// A layout again before the tutorial has run keeps the kinds of the first, as on any other level: new ones would be
+// added to the old, and the tutorial, which points at the first of them, would no longer find that kind on its slots.
 void GuideLayout::ArrangeGolden() {
+  if (_board.GoldenList.empty() && _board.MatchedGoldenList.empty()) ChooseGolden();
+  if (!_board.GoldenList.empty()) SwitchGuideRoriv(_board.GoldenList.front());
+}
+
+void GuideLayout::ArrangeSecret() {
+  if (_board.SecretList.empty() && _board.MatchedSecretList.empty()) ChooseSecret();
+  if (!_board.SecretList.empty()) SwitchGuideRoriv(_board.SecretList.front());
+}
+
+void GuideLayout::ChooseGolden() {
   const std::vector<int> kinds = KindsWith(&ConfigManager::GetGoldenResByType);
   if (kinds.empty()) return;
   const ConfigManager& config = *_board.Context().Config;
@@ -33,17 +45,14 @@ void GuideLayout::ArrangeGolden() {
       kinds, [&](int type) { return config.GetGoldenResByType(type) != config.GetGoldenResByType(kinds[0]); });
   _board.AddGoldenGood(kinds[0]);
   if (other != kinds.end()) _board.AddGoldenGood(*other);
-  SwitchGuideRoriv(kinds[0]);
 }
 
-void GuideLayout::ArrangeSecret() {
+void GuideLayout::ChooseSecret() {
   const std::vector<int> kinds = KindsWith(&ConfigManager::GetSecretResByType);
-  if (kinds.empty()) return;
   // A refresh late in the level may find fewer than three kinds left.
   for (const int position : SECRET_KIND_POSITIONS) {
     if (position < Lists::Size(kinds)) _board.SecretList.push_back(kinds[position]);
   }
-  SwitchGuideRoriv(kinds[0]);
 }
 
 bool GuideLayout::IsArranged(const GameData& board) {

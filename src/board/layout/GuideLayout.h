@@ -14,15 +14,19 @@ class GuideLayout {
  public:
   explicit GuideLayout(GameData& board) : _board(board) {}
 
-  /// Chooses two golden kinds and puts the first on the guide slots.
+  /// Chooses two golden kinds, unless they are chosen, and puts the first on the guide slots.
   void ArrangeGolden();
-  /// Chooses five secret goods of three kinds and puts the first kind on the guide slots.
+  /// Chooses five secret goods of three kinds, unless they are chosen, and puts the first kind on the guide slots.
   void ArrangeSecret();
   static bool IsArranged(const GameData& board);
 
  private:
   using PictureLookup = const std::string& (ConfigManager::*)(int) const;
 
+  /// Two golden kinds of different pictures, the first for the tutorial.
+  void ChooseGolden();
+  /// Five secret goods: two of the tutorial's kind, one of a second kind and two of a third.
+  void ChooseSecret();
   /// The level's kinds that have such a picture, in random order.
   std::vector<int> KindsWith(PictureLookup picture);
   void SwitchGuideRoriv(int targetId);

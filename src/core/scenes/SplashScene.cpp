@@ -44,6 +44,7 @@ void SplashScene::OnStart() {
   // The device fixes may have been read already.
   const bool isSlow = Managers::DeviceFitMgr->IsDeviceFit(DeviceFitType::LowFPS);
   platform::App().TargetFrameRate = isSlow ? DeviceFitManager::LOW_FRAME_RATE : DeviceFitManager::NORMAL_FRAME_RATE;
+  platform::App().KeepScreenOn = true;
   Run();
 }
 

@@ -193,6 +193,11 @@ void Window::Raise() {
   SDL_RaiseWindow(_state->Context.SdlWindow());
 }
 
+void Window::AllowScreenSaver(bool isAllowed) {
+  if (isAllowed == static_cast<bool>(SDL_IsScreenSaverEnabled())) return;
+  isAllowed ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
+}
+
 bool Window::QuitRequested() const { return _state->Quit; }
 
 bool Window::IsMinimized() const {

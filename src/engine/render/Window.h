@@ -32,6 +32,8 @@ class Window {
   /// Of the last `Draw`.
   int DrawCalls() const;
   void Raise();
+  /// Whether the display may dim and lock while the window shows. It may until told otherwise.
+  void AllowScreenSaver(bool isAllowed);
 
   bool QuitRequested() const;
   bool IsMinimized() const;

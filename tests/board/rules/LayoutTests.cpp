@@ -179,6 +179,24 @@ TEST_F(Layout, TheTutorialLevelsAlwaysStandReadyForTheirGuides) {
   }
 }
 
+TEST_F(Layout, ALayoutAgainBeforeTheTutorialKeepsItsKinds) {
+  for (unsigned seed = 0; seed < SEEDS; ++seed) {
+    const auto golden = Shipped(10, seed);
+    const std::vector<int> goldenKinds = golden->GoldenList;
+    golden->RefreshRoriv(true);
+    ASSERT_EQ(golden->GoldenList, goldenKinds) << seed;
+    ASSERT_TRUE(golden->CheckIsGuideCanShow(GameData::GOLDEN_GUIDE)) << seed;
+    ASSERT_EQ(golden->TryGetGoodData(5, 0, 0)->Type, goldenKinds.front());
+
+    const auto secret = Shipped(31, seed);
+    const std::vector<int> secretGoods = secret->SecretList;
+    secret->RefreshRoriv(false);
+    ASSERT_EQ(secret->SecretList, secretGoods) << seed;
+    ASSERT_TRUE(secret->CheckIsGuideCanShow(GameData::SECRET_GUIDE)) << seed;
+    ASSERT_EQ(secret->TryGetGoodData(5, 0, 0)->Type, secretGoods.front());
+  }
+}
+
 TEST_F(Layout, AnUnplayableRecordIsAnError) {
   const auto with = [](auto change) {
     PuzzleNS::Puzzle puzzle = Record(6, 10);
