@@ -29,7 +29,8 @@ Task<> ToolManager::InitTool() {
                                       {InventoryKeys::REFRESH, 1},
                                       {InventoryKeys::ROCKET, 3},
                                       {InventoryKeys::CLOCK, 3}});
-  if (Managers::UserData->LastRecoverHeartTime() <= 0) Managers::UserData->SetLastRecoverHeartTime(Now());
+  // Only a time never set: from 2038 on a stored time reads as negative, and the lives manager reads it on.
+  if (Managers::UserData->LastRecoverHeartTime() == 0) Managers::UserData->SetLastRecoverHeartTime(Now());
   _status = ManagerStatus::Started;
 }
 

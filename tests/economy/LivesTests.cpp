@@ -67,6 +67,19 @@ TEST_F(LivesTest, AWrongClockNeitherTakesLivesNorStopsTheTimer) {
   EXPECT_TRUE(Hearts().IsHeartFull());
 }
 
+TEST_F(LivesTest, BeyondTwentyThirtyEightTheCountdownGoesOnAcrossARestart) {
+  // The stored times are 32 bits wide, so from 2038 on they read as negative numbers.
+  Options().Now = "2040-06-01T12:00:00";
+  EarlierRun([&] {
+    BootHome();
+    Spend(3);
+    Away(850);
+  });
+  BootHome();
+  EXPECT_EQ(Hearts().GetHeartCount(), 2);
+  EXPECT_NEAR(Hearts().GetRecoverTime(), 50, 5) << "the countdown started again";
+}
+
 TEST_F(LivesTest, UnlimitedPeriodsAddUpAndSpendNothing) {
   BootHome();
   Spend(5);
