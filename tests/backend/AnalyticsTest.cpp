@@ -113,12 +113,14 @@ TEST_F(AnalyticsTest, MilestonesFireWhenCrossed) {
 
 TEST_F(AnalyticsTest, RemoteValuesComeOfflineTooAndFallBackWhenUnreadable) {
   Options().Server = "off";
-  Do("remote first_interstitial 9\nremote streak_open_level \"soon\"\nremote rate_interval \"3,x,5\"\nstart");
+  Do("remote first_interstitial 9\nremote streak_open_level \"soon\"\nremote rate_interval \"3,x,5\"\n"
+     "remote booster_open_level 4294967311\nstart");
   CloudServicesManager& cloud = *Managers::CloudServices;
   Until([&] { return cloud.IsRemoteConfigReady(); }, 1);
 
   EXPECT_EQ(cloud.GetIntRemoteConfig("first_interstitial"), 9);
   EXPECT_EQ(cloud.GetIntRemoteConfig("streak_open_level"), 80);
+  EXPECT_EQ(cloud.GetIntRemoteConfig("booster_open_level"), -1) << "too large for 32 bits: the default stands";
   EXPECT_EQ(cloud.GetIntRemoteConfig("unknown"), 0);
   EXPECT_TRUE(cloud.GetBooleanRemoteConfig("adsdk_enable_banner"));
   EXPECT_THAT(cloud.GetListIntRemoteConfig("rate_interval"), ElementsAre(3, 5));

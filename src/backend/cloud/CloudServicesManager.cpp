@@ -115,7 +115,13 @@ std::string CloudServicesManager::GetStringRemoteConfig(const std::string& key) 
 }
 
 int CloudServicesManager::GetIntRemoteConfig(const std::string& key) const {
-  return static_cast<int>(ReadConfig(key, TextUtils::ParseInteger).value_or(0));
+  // A value that a 32-bit integer cannot hold is as unusable as one that is not a number: the default stands.
+  const auto parseInt = [](const std::string& text) -> std::optional<int> {
+    const auto value = TextUtils::ParseInteger(text);
+    if (!value || *value < INT32_MIN || *value > INT32_MAX) return std::nullopt;
+    return static_cast<int>(*value);
+  };
+  return ReadConfig(key, parseInt).value_or(0);
 }
 
 double CloudServicesManager::GetDoubleRemoteConfig(const std::string& key) const {
