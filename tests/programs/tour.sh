@@ -5,8 +5,8 @@ source "$(dirname "$0")/common.bash"
 # The display's libraries keep memory to the end, where a leak checker can no longer tell whose it is.
 export ASAN_OPTIONS=detect_leaks=0
 width=562 height=1000
-# The second level's clock, and a little more for its opening and the end of the first level.
-second_level_seconds=135
+# Longer than the second level's clock, for a game on a busy machine may draw less often than it should.
+longest_wait=400
 
 # The road, as the driver takes it on a game of the same size. Each `tree` gives the place that the tour then clicks.
 road='start
@@ -64,6 +64,18 @@ click() {
 }
 drag() { xdotool mousemove "$1" "$2" mousedown 1 sleep 0.3 mousemove "$3" "$4" sleep 0.3 mouseup 1 sleep 1; }
 logged() { grep -qs "\"$1\"" home/analytics.log; }
+times_logged() { grep -cs "\"$1\"" home/analytics.log || true; }
+# logged_again EVENT WHAT: waits until the game logs EVENT once more than it had when the last step began.
+logged_again() {
+  local before=${counts[$1]:-0}
+  for _ in $(seq $((longest_wait * 10))); do
+    [ "$(times_logged "$1")" -gt "$before" ] && break
+    sleep 0.1
+  done
+  [ "$(times_logged "$1")" -gt "$before" ] || fail "$2"
+  counts[$1]=$(times_logged "$1")
+}
+declare -A counts
 start_game() {
   "$bin/zandorell" --home home &
   game=$!
@@ -87,27 +99,33 @@ done
 logged Game_finish || fail "the first level was not won"
 
 # The second level follows at once. Its clock runs out, and an ad buys more time.
-sleep $second_level_seconds
-logged Game_failed_dialog_show || fail "the clock of the second level did not run out"
-click AdButton 4
+logged_again Game_failed_dialog_show "the clock of the second level did not run out"
+sleep 2
+click AdButton 5
 click CloseAd 3
-eventually "watching the ad did not revive" logged Game_revive
+logged_again Game_revive "watching the ad did not revive"
 
 # Leaving the level costs a life, and leads home.
-click Setting
-click BtnExit
-click BtnExit
-click CloseBtn 7
-eventually "leaving the level did not lead home" logged Try_again_home
+click Setting 2
+click BtnExit 2
+click BtnExit 1
+logged_again Try_again_show "leaving the level showed no loss"
+sleep 1
+click CloseBtn 1
+logged_again Try_again_home "the loss did not lead home"
+# The home page takes no touches while it comes in.
+sleep 6
 
 click ShopBtn 2
-eventually "the shop did not open" logged IAP_show
+logged_again IAP_show "the shop did not open"
 click HomeBtn 2
 
-click Setting
-click LanguageBtn
+click Setting 1
+logged_again Setting_dialog_show "the settings did not open"
+sleep 1
+click LanguageBtn 2
 click LanguageItem 3
-eventually "the language did not change" logged Setting_change_lang
+logged_again Setting_change_lang "the language did not change"
 quit_game
 
 # The next start keeps the progress, the lost life and the language.
