@@ -21,6 +21,9 @@ constexpr float QUARTER_FROM = 4.5f;
 constexpr float DENSE_FROM = 1.05f;
 
 std::atomic<uint32_t> texturesMade = 0;
+/// What `ReadAhead` may hold in memory at once, in pixels of the full size: a splash screen's pictures, but not a
+/// whole level's, which are then read one after the other as before.
+constexpr int64_t MOST_PIXELS_READ_AHEAD = 4'000'000;
 
 Bitmap LoadOrReport(const std::filesystem::path& file) {
   if (std::optional<Bitmap> bitmap = Bitmap::Load(file)) return std::move(*bitmap);
@@ -108,12 +111,14 @@ bool Texture::NeedsFile(int level) const {
 
 void Texture::ReadAhead(std::span<const std::pair<const Texture*, int>> uses) {
   std::vector<std::pair<const Texture*, int>> reads;
+  int64_t pixels = 0;
   for (const auto& [texture, level] : uses) {
     // The smaller sizes are made from the full one.
     const int read = level == DENSE ? DENSE : FULL;
-    if (texture->NeedsFile(read) && std::ranges::find(reads, std::pair(texture, read)) == reads.end()) {
-      reads.emplace_back(texture, read);
-    }
+    if (!texture->NeedsFile(read) || std::ranges::find(reads, std::pair(texture, read)) != reads.end()) continue;
+    pixels += int64_t{texture->_width} * texture->_height * (read == DENSE ? 4 : 1);
+    if (pixels > MOST_PIXELS_READ_AHEAD) break;
+    reads.emplace_back(texture, read);
   }
   // One picture is read where it is drawn; threads pay only where there are several.
   if (reads.size() < 2) return;
