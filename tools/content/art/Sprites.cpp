@@ -1,6 +1,10 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -48,35 +52,97 @@ struct Atlas {
   json Index;
 };
 
-/// Puts the cells in rows, tallest first, on pages that are about square.
+/// How the packing is done. Part of each atlas's state, so that a change of it packs every atlas anew.
+constexpr const char* PACKING = "skyline";
+
+/// The top edge of what a page holds so far: pieces, left to right, that cover the page's width.
+class Skyline {
+ public:
+  explicit Skyline(int width) : _pieces{{0, 0, width}} {}
+
+  /// Where the lowest place of this size is, left first; none if the page is too narrow.
+  std::optional<std::pair<int, int>> Find(int width) const {
+    std::optional<std::pair<int, int>> best;
+    for (size_t first = 0; first < _pieces.size() && _pieces[first].X + width <= Right(); ++first) {
+      int top = 0;
+      for (size_t i = first; i < _pieces.size() && _pieces[i].X < _pieces[first].X + width; ++i) {
+        top = std::max(top, _pieces[i].Top);
+      }
+      if (!best || top < best->second) best = std::pair(_pieces[first].X, top);
+    }
+    return best;
+  }
+
+  void Add(int x, int top, int width) {
+    std::vector<Piece> pieces;
+    for (const Piece& piece : _pieces) {
+      if (piece.X < x) pieces.push_back({piece.X, piece.Top, std::min(piece.Width, x - piece.X)});
+      if (piece.X + piece.Width > x + width) {
+        const int start = std::max(piece.X, x + width);
+        pieces.push_back({start, piece.Top, piece.X + piece.Width - start});
+      }
+    }
+    pieces.push_back({x, top, width});
+    std::ranges::sort(pieces, {}, &Piece::X);
+    _pieces.clear();
+    for (const Piece& piece : pieces) {
+      if (!_pieces.empty() && _pieces.back().Top == piece.Top) {
+        _pieces.back().Width += piece.Width;
+      } else {
+        _pieces.push_back(piece);
+      }
+    }
+  }
+
+ private:
+  struct Piece {
+    int X, Top, Width;
+  };
+  int Right() const { return _pieces.back().X + _pieces.back().Width; }
+
+  std::vector<Piece> _pieces;
+};
+
+/// Puts each cell, tallest first, at the lowest place where it fits, on pages `width` wide at most.
+std::vector<Page> PackInto(const std::string& name, std::vector<Cell>& cells, int width) {
+  std::vector<Page> pages;
+  std::optional<Skyline> skyline;
+  for (Cell& cell : cells) {
+    std::optional<std::pair<int, int>> place = skyline ? skyline->Find(cell.Width()) : std::nullopt;
+    if (!place || place->second + cell.Height() > MAX_PAGE_SIDE) {
+      pages.push_back({fmt::format("{}-{}", name, pages.size() + 1)});
+      skyline.emplace(width);
+      place = skyline->Find(cell.Width());
+    }
+    std::tie(cell.X, cell.Y) = *place;
+    skyline->Add(cell.X, cell.Y + cell.Height(), cell.Width());
+    Page& page = pages.back();
+    page.Cells.push_back(&cell);
+    page.Width = std::max(page.Width, cell.X + cell.Width());
+    page.Height = std::max(page.Height, cell.Y + cell.Height());
+  }
+  return pages;
+}
+
+/// Packs the cells on pages that are about square, trying a few widths and keeping the one that wastes least.
 std::vector<Page> Pack(const std::string& name, std::vector<Cell>& cells) {
   std::ranges::stable_sort(cells, std::greater(), &Cell::Height);
   double area = 0;
   for (const Cell& cell : cells) area += cell.Width() * cell.Height();
   const int widest = std::ranges::max_element(cells, {}, &Cell::Width)->Width();
-  const int rowLength = std::clamp(int(std::sqrt(area) * 1.1), widest, MAX_PAGE_SIDE);
-
-  std::vector<Page> pages;
-  int x = 0;
-  int y = 0;
-  for (Cell& cell : cells) {
-    if (x + cell.Width() > rowLength) {
-      x = 0;
-      y = pages.back().Height;
-    }
-    if (pages.empty() || y + cell.Height() > MAX_PAGE_SIDE) {
-      pages.push_back({fmt::format("{}-{}", name, pages.size() + 1)});
-      x = y = 0;
-    }
-    cell.X = x;
-    cell.Y = y;
-    x += cell.Width();
-    Page& page = pages.back();
-    page.Cells.push_back(&cell);
-    page.Width = std::max(page.Width, x);
-    page.Height = std::max(page.Height, y + cell.Height());
+  const auto total = [](const std::vector<Page>& pages) {
+    double sum = 0;
+    for (const Page& page : pages) sum += double(page.Width) * page.Height;
+    return sum;
+  };
+  int bestWidth = widest;
+  double bestArea = INFINITY;
+  for (const double stretch : {1.0, 1.05, 1.1, 1.2, 1.3}) {
+    const int width = std::clamp(int(std::sqrt(area) * stretch), widest, MAX_PAGE_SIDE);
+    const double used = total(PackInto(name, cells, width));
+    if (used < bestArea) std::tie(bestWidth, bestArea) = std::pair(width, used);
   }
-  return pages;
+  return PackInto(name, cells, bestWidth);
 }
 
 Image Compose(const Page& page) {
@@ -152,6 +218,7 @@ void BuildSprites(const Folders& folders) {
     atlas.Cells.push_back({&drawing});
     atlas.State += cache.Keep(Raster::CacheName(drawing)).filename();
     atlas.State += json::array({drawing.Border, drawing.Pivot, drawing.PixelsPerUnit, drawing.Aliases}).dump();
+    atlas.State += PACKING;
   }
 
   std::vector<std::string> stale;
