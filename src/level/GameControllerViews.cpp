@@ -125,6 +125,7 @@ std::vector<std::vector<ShelfView>> GameController::GetSortShelfByHeight() const
     byTenths[static_cast<int>(shelf->Object()->Position().y * 10)].push_back(shelf);
   }
   std::vector<std::vector<ShelfView>> rows;
+  rows.reserve(byTenths.size());
   for (auto& [tenths, row] : byTenths) rows.push_back(std::move(row));
   return rows;
 }

@@ -1,5 +1,7 @@
 #include "social/widgets/RowBubble.h"
 
+#include <utility>
+
 #include "core/utils/Utils.h"
 #include "engine/tween/Tweens.h"
 
@@ -58,9 +60,9 @@ void RowBubble::PopUpAt(Vec3 rowPosition) {
 
 Sequence RowBubble::Shrink() {
   _motion.Kill();
-  const Sequence shrink = Sequence(this)
-                              .Append(tween::Scale(Object(), OVERSHOOT_SCALE, STEP_SECONDS))
-                              .Append(tween::Scale(Object(), SMALL_SCALE, STEP_SECONDS));
+  Sequence shrink = Sequence(this)
+                        .Append(tween::Scale(Object(), OVERSHOOT_SCALE, STEP_SECONDS))
+                        .Append(tween::Scale(Object(), SMALL_SCALE, STEP_SECONDS));
   _motion = shrink;
   return shrink;
 }
