@@ -5,6 +5,8 @@
 #include "core/scenes/ZezozUdozuDivovar.h"
 #include "drive/Driver.h"
 #include "drive/ScreenEntry.h"
+#include "drive/Target.h"
+#include "engine/scene/Templates.h"
 #include "economy/RewardEarnWay.h"
 #include "home/HomeController.h"
 #include "home/daily_checkin/DailyCheckInManager.h"
@@ -62,6 +64,12 @@ engine::Handle<HomeEventDaily> StageCheckIn(Driver& driver) {
 }
 
 const ScreenEntry HOME("HomeScene", GoHome);
+// Where the game shows it, in place of the page's own.
+const ScreenEntry HUD = AtHome("Hud", [](Driver&) {
+  const engine::ObjectRef own = RequireTarget("TopNode/Hud");
+  own->SetActive(false);
+  engine::Templates::Instantiate(ResourceUtils::HUD, own->Parent());
+});
 const ScreenEntry STAR_BOX = AtHome("StarBoxPanel", [](Driver&) {
   Managers::UserData->SetStarBoxCurGet(1240);
   ShowTemplate(ResourceUtils::HOME_STAR_BOX_PANEL);

@@ -66,15 +66,22 @@ const ScreenEntry UPDATE_TWO("UpdateDialogTwoButtons", [](Driver&) { ShowUpdate(
 const ScreenEntry ATT("AttPanel", [](Driver&) { ShowTemplate(ResourceUtils::ATT_PANEL); });
 const ScreenEntry LANGUAGE("LanguageDialog", [](Driver&) { LanguageDialog::Show(PanelCanvas()); });
 const ScreenEntry LOADING("BriskoLoading", [](Driver&) { BriskoLoading::Show(PanelCanvas()); });
-const ScreenEntry KIT_TOAST("Tovu_Toast",
-                            [](Driver&) { Tovu_Toast::Show(PanelCanvas(), "BriskoCommon", "ErrorPanel-Content"); });
+// A toast stays a second; the sample's stays long enough to be looked at once the screen has settled.
+constexpr float SAMPLE_TOAST_SECONDS = 4;
+
+engine::Task<> ShowKitToast() {
+  const auto toast = co_await Tovu_Toast::Show(PanelCanvas(), "BriskoCommon", "ErrorPanel-Content");
+  toast->KeepTime = SAMPLE_TOAST_SECONDS;
+}
+
+const ScreenEntry KIT_TOAST("Tovu_Toast", [](Driver&) { ShowKitToast(); });
 const ScreenEntry TOAST("Toast", [](Driver& driver) {
   Toast::Show(PanelCanvas(), "BriskoCommon", "Network-Error");
   driver.Frame();
-  PanelCanvas()->GetInChildren<Toast>()->KeepTime = 2;
+  PanelCanvas()->GetInChildren<Toast>()->KeepTime = SAMPLE_TOAST_SECONDS;
 });
 const ScreenEntry NUMBER_TOAST("AddNumberToast", [](Driver&) {
-  AddNumberToast::Show(PanelCanvas(), "+25", {0, 0}, 2, 42);
+  AddNumberToast::Show(PanelCanvas(), "+25", {0, 0}, SAMPLE_TOAST_SECONDS, 42);
 });
 const ScreenEntry WIDGETS("KitWidgets", ShowWidgets);
 
