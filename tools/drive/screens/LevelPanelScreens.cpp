@@ -7,6 +7,7 @@
 #include "drive/GameState.h"
 #include "drive/LevelPlayer.h"
 #include "drive/ScreenEntry.h"
+#include "drive/Target.h"
 #include "economy/lives/BaseHeartManager.h"
 #include "home/events/streak/HomeEventStreak.h"
 #include "level/GameController.h"
@@ -66,10 +67,12 @@ engine::Handle<UnlockBasePanel> ShowUnlock(Driver& driver, const char* key) {
 }
 
 const ScreenEntry STUCK("StuckToolTip", [](Driver& driver) { SampleLevel(driver)->UIScript()->ShowStuckTip({}, {}); });
-// The first sold-out level shows the notice by itself, and for longest.
+// On the first sold-out level, which shows the notice for longest. The level shows it by itself, unless a panel of its
+// start was in the way or it has been and gone.
 const ScreenEntry SOLD_OUT("SpecialLevelNotice", [](Driver& driver) {
   EnterLevel(driver, ConfigManager::SOLD_OUT_LEVEL_LIST_1.front());
-  driver.Do("until SpecialLevelNotice/Banner");
+  driver.Do("ready");
+  if (!FindTarget("SpecialLevelNotice/Banner")) GameController::Current->UIScript()->ShowSoldOutTip();
 });
 const ScreenEntry FEATURE("FeatureGuide", [](Driver& driver) {
   SampleLevel(driver);
