@@ -1,5 +1,6 @@
 // The home scene, the panels of its events, and the daily check-in.
 
+#include "Tovu/overlays/AddNumberToast.h"
 #include "backend/data/UserDataManager.h"
 #include "core/ScreenHelpers.h"
 #include "core/scenes/ZezozUdozuDivovar.h"
@@ -69,6 +70,12 @@ const ScreenEntry HUD = AtHome("Hud", [](Driver&) {
   const engine::ObjectRef own = RequireTarget("TopNode/Hud");
   own->SetActive(false);
   engine::Templates::Instantiate(ResourceUtils::HUD, own->Parent());
+});
+// Over the coins, as a gain shows it; it rises for longer than a gain does, so that it is still there to be seen.
+const ScreenEntry NUMBER_TOAST = AtHome("AddNumberToast", [](Driver&) {
+  constexpr engine::Vec2 BESIDE_THE_COUNT{125, -40};
+  constexpr float SECONDS = 4, RISE = 42;
+  Tovu::AddNumberToast::Show(RequireTarget("TopNode/Hud/CoinHud"), "+25", BESIDE_THE_COUNT, SECONDS, RISE);
 });
 const ScreenEntry STAR_BOX = AtHome("StarBoxPanel", [](Driver&) {
   Managers::UserData->SetStarBoxCurGet(1240);

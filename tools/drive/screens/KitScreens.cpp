@@ -4,7 +4,6 @@
 #include "Tovu/dialogs/ErrorPanel.h"
 #include "Tovu/dialogs/LanguageDialog.h"
 #include "Tovu/dialogs/UpdateDialog.h"
-#include "Tovu/overlays/AddNumberToast.h"
 #include "Tovu/overlays/BriskoLoading.h"
 #include "Tovu/overlays/Notice.h"
 #include "Tovu/overlays/Toast.h"
@@ -79,9 +78,6 @@ const ScreenEntry TOAST("Toast", [](Driver& driver) {
   Toast::Show(PanelCanvas(), "BriskoCommon", "Network-Error");
   driver.Frame();
   PanelCanvas()->GetInChildren<Toast>()->KeepTime = SAMPLE_TOAST_SECONDS;
-});
-const ScreenEntry NUMBER_TOAST("AddNumberToast", [](Driver&) {
-  AddNumberToast::Show(PanelCanvas(), "+25", {0, 0}, SAMPLE_TOAST_SECONDS, 42);
 });
 const ScreenEntry WIDGETS("KitWidgets", ShowWidgets);
 
