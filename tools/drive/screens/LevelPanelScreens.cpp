@@ -95,8 +95,8 @@ const ScreenEntry LOSE("LoseConfirmPanel", InLevel(Keys::LOSE_CONFIRM_PANEL));
 const ScreenEntry LOSE_NORMAL("LoseNormalPanel", InLevel(Keys::LOSE_NORMAL_PANEL));
 const ScreenEntry NO_HEART("NoHeartPanel", [](Driver& driver) {
   SampleLevel(driver);
-  while (Managers::Heart->UseHeart()) {
-  }
+  // Counted, since a life used while they are unlimited is not taken.
+  for (int life = Managers::Heart->StoredHeartCount(); life > 0; --life) Managers::Heart->UseHeart();
   ShowTemplate(Keys::NO_HEART_PANEL);
 });
 
