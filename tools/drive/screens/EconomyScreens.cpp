@@ -1,9 +1,9 @@
-// The counters, the reward pop-up, the lives dialogs, the shop and the store's dialogs.
+// The reward pop-up, the lives dialogs, the shop and the store's dialogs.
 
+#include "Tovu/panels/Dialog.h"
 #include "core/ScreenHelpers.h"
 #include "drive/ScreenEntry.h"
 #include "economy/RewardEarnWay.h"
-#include "economy/counters/Hud.h"
 #include "economy/lives/BaseHeartManager.h"
 #include "economy/lives/dialogs/HeartBankDialog.h"
 #include "economy/lives/dialogs/MoreHeartDialog.h"
@@ -22,7 +22,6 @@ namespace {
 
 engine::ObjectRef Canvas() { return Utils::GetCurrentUiCanvas(); }
 
-const ScreenEntry HUD("Hud", [](Driver&) { ShowTemplate(ResourceUtils::HUD); });
 const ScreenEntry REWARD("RewardPanel", [](Driver&) {
   RewardPanel::ShowRewards(Managers::Iap->GetProductRewards(ShopProducts::MegaBundle), RewardEarnWay::Shop, false,
                            false);
@@ -46,9 +45,14 @@ const ScreenEntry FULL_SHOP("FullShopDialog", [](Driver&) {
 const ScreenEntry REMOVE_ADS("RemoveAdsDialog", [](Driver&) {
   RemoveAdsDialog::Show(Canvas(), ShopProducts::NoAdBundle, PurchaseRoute::REMOVE_AD_DIALOG);
 });
-const ScreenEntry HOME_REMOVE_ADS("HomeRemoveAdsDialogContent", [](Driver&) {
-  HomeRemoveAdsDialogContent::Show(Canvas(), ShopProducts::NoAdBundle, PurchaseRoute::ICON_REMOVE_AD_DIALOG);
-});
+/// The body comes without a backdrop; like every body, it is shown in the kit's dialog.
+engine::Task<> ShowHomeRemoveAds() {
+  const auto body = co_await HomeRemoveAdsDialogContent::Show(nullptr, ShopProducts::NoAdBundle,
+                                                              PurchaseRoute::ICON_REMOVE_AD_DIALOG);
+  co_await Tovu::Dialog::ShowWithContent(Canvas(), body);
+}
+
+const ScreenEntry HOME_REMOVE_ADS("HomeRemoveAdsDialogContent", [](Driver&) { ShowHomeRemoveAds(); });
 const ScreenEntry FAILURE("PurchaseFailDialog", [](Driver&) { PurchaseFailDialog::Show(Canvas()); });
 const ScreenEntry SHEET("BillingSheet", [](Driver&) { platform::BillingSheet::Show(ShopProducts::BlackFriday, {}); });
 

@@ -1,11 +1,14 @@
 // The home scene, the panels of its events, and the daily check-in.
 
+#include "Tovu/overlays/AddNumberToast.h"
 #include "backend/data/UserDataManager.h"
 #include "core/ScreenHelpers.h"
 #include "core/scenes/ZezozUdozuDivovar.h"
 #include "drive/Driver.h"
 #include "drive/ScreenEntry.h"
+#include "drive/Target.h"
 #include "economy/RewardEarnWay.h"
+#include "engine/scene/Templates.h"
 #include "home/HomeController.h"
 #include "home/daily_checkin/DailyCheckInManager.h"
 #include "home/daily_checkin/HomeEventDaily.h"
@@ -62,6 +65,18 @@ engine::Handle<HomeEventDaily> StageCheckIn(Driver& driver) {
 }
 
 const ScreenEntry HOME("HomeScene", GoHome);
+// Where the game shows it, in place of the page's own.
+const ScreenEntry HUD = AtHome("Hud", [](Driver&) {
+  const engine::ObjectRef own = RequireTarget("TopNode/Hud");
+  own->SetActive(false);
+  engine::Templates::Instantiate(ResourceUtils::HUD, own->Parent());
+});
+// Over the coins, as a gain shows it; it rises for longer than a gain does, so that it is still there to be seen.
+const ScreenEntry NUMBER_TOAST = AtHome("AddNumberToast", [](Driver&) {
+  constexpr engine::Vec2 BESIDE_THE_COUNT{125, -40};
+  constexpr float SECONDS = 4, RISE = 42;
+  Tovu::AddNumberToast::Show(RequireTarget("TopNode/Hud/CoinHud"), "+25", BESIDE_THE_COUNT, SECONDS, RISE);
+});
 const ScreenEntry STAR_BOX = AtHome("StarBoxPanel", [](Driver&) {
   Managers::UserData->SetStarBoxCurGet(1240);
   ShowTemplate(ResourceUtils::HOME_STAR_BOX_PANEL);

@@ -4,7 +4,6 @@
 #include "Tovu/dialogs/ErrorPanel.h"
 #include "Tovu/dialogs/LanguageDialog.h"
 #include "Tovu/dialogs/UpdateDialog.h"
-#include "Tovu/overlays/AddNumberToast.h"
 #include "Tovu/overlays/BriskoLoading.h"
 #include "Tovu/overlays/Notice.h"
 #include "Tovu/overlays/Toast.h"
@@ -66,15 +65,19 @@ const ScreenEntry UPDATE_TWO("UpdateDialogTwoButtons", [](Driver&) { ShowUpdate(
 const ScreenEntry ATT("AttPanel", [](Driver&) { ShowTemplate(ResourceUtils::ATT_PANEL); });
 const ScreenEntry LANGUAGE("LanguageDialog", [](Driver&) { LanguageDialog::Show(PanelCanvas()); });
 const ScreenEntry LOADING("BriskoLoading", [](Driver&) { BriskoLoading::Show(PanelCanvas()); });
-const ScreenEntry KIT_TOAST("Tovu_Toast",
-                            [](Driver&) { Tovu_Toast::Show(PanelCanvas(), "BriskoCommon", "ErrorPanel-Content"); });
+// A toast stays a second; the sample's stays long enough to be looked at once the screen has settled.
+constexpr float SAMPLE_TOAST_SECONDS = 4;
+
+engine::Task<> ShowKitToast() {
+  const auto toast = co_await Tovu_Toast::Show(PanelCanvas(), "BriskoCommon", "ErrorPanel-Content");
+  toast->KeepTime = SAMPLE_TOAST_SECONDS;
+}
+
+const ScreenEntry KIT_TOAST("Tovu_Toast", [](Driver&) { ShowKitToast(); });
 const ScreenEntry TOAST("Toast", [](Driver& driver) {
   Toast::Show(PanelCanvas(), "BriskoCommon", "Network-Error");
   driver.Frame();
-  PanelCanvas()->GetInChildren<Toast>()->KeepTime = 2;
-});
-const ScreenEntry NUMBER_TOAST("AddNumberToast", [](Driver&) {
-  AddNumberToast::Show(PanelCanvas(), "+25", {0, 0}, 2, 42);
+  PanelCanvas()->GetInChildren<Toast>()->KeepTime = SAMPLE_TOAST_SECONDS;
 });
 const ScreenEntry WIDGETS("KitWidgets", ShowWidgets);
 

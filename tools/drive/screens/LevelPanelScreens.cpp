@@ -1,11 +1,14 @@
 // The HUD's tips, the panels over a level, and the tutorials.
 
 #include "backend/data/UserDataManager.h"
+#include "board/ConfigManager.h"
 #include "board/GameData.h"
 #include "core/ScreenHelpers.h"
 #include "drive/GameState.h"
 #include "drive/LevelPlayer.h"
 #include "drive/ScreenEntry.h"
+#include "drive/Target.h"
+#include "economy/lives/BaseHeartManager.h"
 #include "home/events/streak/HomeEventStreak.h"
 #include "level/GameController.h"
 #include "level_screens/guide/FeatureGuide.h"
@@ -64,8 +67,13 @@ engine::Handle<UnlockBasePanel> ShowUnlock(Driver& driver, const char* key) {
 }
 
 const ScreenEntry STUCK("StuckToolTip", [](Driver& driver) { SampleLevel(driver)->UIScript()->ShowStuckTip({}, {}); });
-const ScreenEntry SOLD_OUT("SpecialLevelNotice",
-                           [](Driver& driver) { SampleLevel(driver)->UIScript()->ShowSoldOutTip(); });
+// On the first sold-out level, which shows the notice for longest. The level shows it by itself, unless a panel of its
+// start was in the way or it has been and gone.
+const ScreenEntry SOLD_OUT("SpecialLevelNotice", [](Driver& driver) {
+  EnterLevel(driver, ConfigManager::SOLD_OUT_LEVEL_LIST_1.front());
+  driver.Do("ready");
+  if (!FindTarget("SpecialLevelNotice/Banner")) GameController::Current->UIScript()->ShowSoldOutTip();
+});
 const ScreenEntry FEATURE("FeatureGuide", [](Driver& driver) {
   SampleLevel(driver);
   const auto guide = ShowTemplate(Keys::FEATURE_GUIDE)->Get<FeatureGuide>();
@@ -85,7 +93,12 @@ const ScreenEntry FAIL_CONFIRM("FailConfirmPanel", InLevel(Keys::FAIL_CONFIRM_PA
 const ScreenEntry FAIL_RE_CONFIRM("FailReConfirmPanel", WithStreak(Keys::FAIL_RE_CONFIRM_PANEL));
 const ScreenEntry LOSE("LoseConfirmPanel", InLevel(Keys::LOSE_CONFIRM_PANEL));
 const ScreenEntry LOSE_NORMAL("LoseNormalPanel", InLevel(Keys::LOSE_NORMAL_PANEL));
-const ScreenEntry NO_HEART("NoHeartPanel", InLevel(Keys::NO_HEART_PANEL));
+const ScreenEntry NO_HEART("NoHeartPanel", [](Driver& driver) {
+  SampleLevel(driver);
+  // Counted, since a life used while they are unlimited is not taken.
+  for (int life = Managers::Heart->StoredHeartCount(); life > 0; --life) Managers::Heart->UseHeart();
+  ShowTemplate(Keys::NO_HEART_PANEL);
+});
 
 const ScreenEntry PAUSE("RorivPausePanel", InLevel(Keys::PAUSE_PANEL));
 const ScreenEntry EXIT("ExitConfirmPanel", InLevel(Keys::EXIT_CONFIRM_PANEL));

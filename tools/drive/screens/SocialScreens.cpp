@@ -4,9 +4,11 @@
 #include "core/Managers.h"
 #include "drive/GameState.h"
 #include "drive/ScreenEntry.h"
+#include "drive/Target.h"
 #include "drive/social/SocialHost.h"
 #include "drive/social/SocialHub.h"
 #include "drive/social/SocialSamples.h"
+#include "engine/tween/Tween.h"
 #include "social/clients/BaseTeamManager.h"
 #include "social/profile/ProfileDialog.h"
 #include "social/team/dialogs/EditTeamDialogContent.h"
@@ -25,6 +27,7 @@ using namespace SocialSamples;
 using Page = SocialHub::Page;
 
 constexpr int SAMPLE_COUNT = 8;
+constexpr double HELP_COINS_FADED_IN = 0.4;
 
 /// A screen that needs the host, whether or not the run has `--social`.
 struct HostedScreen : ScreenEntry {
@@ -104,8 +107,15 @@ const SampleScreen KICK_OUT("KickOutMemberDialogContent", "leader", [](Driver&) 
 const HostedScreen JOIN("JoinTeamDialogContent", [](Driver&) { JoinTeamDialogContent::Show(PanelCanvas()); });
 const HostedScreen LOGOS("EditLogoDialogContent",
                          [](Driver&) { EditLogoDialogContent::Show(PanelCanvas(), SocialHost::LogoUrl(1)); });
-const ScreenEntry COINS("TeamHelpCoinRewards",
-                        [](Driver&) { TeamHelpCoinRewards::Show(PanelCanvas(), SocialHost::COINS_FOR_A_HELP, {}); });
+// Over the button whose help earns them. They float for about a second: the sample stops them once they have faded
+// in, so that a picture taken after the screen has settled still shows them.
+const SampleScreen COINS("TeamHelpCoinRewards", "member", [](Driver& driver) {
+  ShowMyTeam(driver);
+  driver.Do("until HelpButton");
+  TeamHelpCoinRewards::Show(RequireTarget("HelpButton"), SocialHost::COINS_FOR_A_HELP, {});
+  driver.Wait(HELP_COINS_FADED_IN);
+  engine::Tween::KillOf(PanelCanvas()->GetInChildren<TeamHelpCoinRewards>().Get());
+});
 
 const HostedScreen PROFILE("ProfileDialog", [](Driver&) { Tovu::Profile::ProfileDialog::Show(PanelCanvas()); });
 const ScreenEntry SIGN_IN("SignInDialog", [](Driver&) { ShowTemplate("Tovu/Account/Prefabs/SignInDialog"); });
