@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/tasks/Task.h"
+#include "level_screens/LevelRewards.h"
 
 namespace engine {
 class Camera;
@@ -177,6 +179,8 @@ class GameController : public engine::Component {
   void Replay();
   void ReplayWidthAd();
   void PlayNext();
+  /// What the win paid, for the level-complete panel to show, once.
+  std::optional<LevelRewards::WinPay> TakeWinPay();
   void OnPauseClick();
   void OnSettingClick();
   void HideUI();

@@ -59,6 +59,7 @@ void GameController::Revive() { _parts->End.Revive(); }
 void GameController::Replay() { _parts->End.Replay(); }
 void GameController::ReplayWidthAd() { _parts->End.ReplayWidthAd(); }
 void GameController::PlayNext() { _parts->End.PlayNext(); }
+std::optional<LevelRewards::WinPay> GameController::TakeWinPay() { return _parts->End.TakeWinPay(); }
 
 void GameController::StartAI() { _parts->Ai.StartAI(); }
 

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "backend/data/InventoryKeys.h"
+#include "backend/data/InventoryManager.h"
 #include "backend/data/UserDataManager.h"
 #include "board/ConfigManager.h"
 #include "board/GameData.h"
+#include "board/GameUtils.h"
 #include "core/ScreenHelpers.h"
+#include "economy/RewardEarnWay.h"
 #include "economy/lives/BaseHeartManager.h"
 #include "engine/ui/layout/Layout.h"
 #include "level_screens/ToolManager.h"
@@ -24,6 +28,21 @@ void ShowIfAny(ObjectRef group, int count) {
 int LevelRewards::CoinsFor(DifficultLevel difficulty) {
   if (difficulty == DifficultLevel::Normal) return ConfigManager::NORMAL_LEVEL_GET_COIN;
   return difficulty == DifficultLevel::Hard ? ConfigManager::HARD_LEVEL_GET_COIN : ConfigManager::SUPER_LEVEL_GET_COIN;
+}
+
+int LevelRewards::CoinsForLevelJustWon() {
+  // The index has moved on, and so equals the number of the level just won.
+  return CoinsFor(GameUtils::GetPuzzleDiff(Managers::UserData->CurrentPuzzleIndex()));
+}
+
+LevelRewards::WinPay LevelRewards::PayWin() {
+  UserDataManager& user = *Managers::UserData;
+  const WinPay pay{.Stars = user.GameGetStarCount(), .Coins = CoinsForLevelJustWon()};
+  if (pay.Stars == 0 || pay.Coins == 0) return {};
+  Managers::Inventory->Add(InventoryKeys::STAR, pay.Stars, RewardEarnWay::Done);
+  user.SetGameGetStarCount(0);
+  Managers::Inventory->Add(InventoryKeys::COIN, pay.Coins, RewardEarnWay::Done);
+  return pay;
 }
 
 bool LevelRewards::IsStreakAtStake() {

@@ -6,7 +6,18 @@
 /// What a level pays when it is won, and what leaving it costs.
 class LevelRewards {
  public:
+  /// What a won level paid: every star that was not paid yet, and the level's coins.
+  struct WinPay {
+    int Stars = 0;
+    int Coins = 0;
+  };
+
   static int CoinsFor(DifficultLevel difficulty);
+  /// For the level just won, once the level index has moved on.
+  static int CoinsForLevelJustWon();
+  /// Pays the stars set aside and the coins of the level just won, which its panel then only shows. Without stars
+  /// nothing is paid.
+  static WinPay PayWin();
 
   /// Whether the player has a win-streak booster to lose.
   static bool IsStreakAtStake();

@@ -1,3 +1,4 @@
+#include "backend/data/InventoryManager.h"
 #include "backend/data/UserDataManager.h"
 #include "core/Managers.h"
 #include "level/play/AdaptiveRates.h"
@@ -15,7 +16,9 @@ TEST_F(LevelTest, AWinIsRecordedOnceAndCountsTheGoldOfTheLastMatch) {
   EXPECT_EQ(Managers::UserData->CurrentPuzzleIndex(), GOLDEN_LEVEL);
   EXPECT_EQ(Managers::UserData->GoldenGameGet(), 3);
   EXPECT_EQ(Managers::UserData->SpinGameGet(), 1);
-  EXPECT_EQ(Managers::UserData->GameGetStarCount(), Board().StarNum);
+  // Paid at the win, the stars of its own set included, before the panel has flown any.
+  EXPECT_EQ(Managers::Inventory->GetAmount("star"), Board().StarNum);
+  EXPECT_EQ(Managers::UserData->GameGetStarCount(), 0);
   const Json finish = Calls("event", "Game_finish").at(0).at("data");
   EXPECT_EQ(finish.at("lv"), GOLDEN_LEVEL);
   EXPECT_EQ(finish.at("gold_count"), 3);

@@ -13,6 +13,10 @@ TEST_F(WinTest, StarsAndCoinsAreCreditedOnce) {
   Do("sync coin 0");
   EnterLevel(2);
   Win();
+  // Paid at the win; the counters catch up as the flights land.
+  EXPECT_EQ(Amount("coin"), 2);
+  EXPECT_EQ(Text("CoinHud/Bg/Text"), "0");
+  EXPECT_EQ(Text("StarHud/Text"), "0");
   const int stars = Board().StarNum;
   Wait(4);
   EXPECT_GT(stars, 0);
@@ -29,6 +33,7 @@ TEST_F(WinTest, StarsAndCoinsAreCreditedOnce) {
 TEST_F(WinTest, StarsStillInTheAirCountExactlyOnce) {
   EnterLevel(2);
   Board().LeftTime = 95;
+  Game()->UIScript()->OweStars(7);
   Game()->UIScript()->FlyStarsCor(7, engine::Vec3(0));
   Game()->UIScript()->FlyTimeStar();
   Wait(0.6);

@@ -12,6 +12,6 @@ void CoinHud::TrySetAutoUpdate(bool autoUpdate) {
 }
 
 void CoinHud::SetAutoUpdate(bool isAuto) {
-  AutoUpdate = isAuto;
-  if (isAuto) CountToStoredAmount();
+  if (isAuto) return Follow();
+  AutoUpdate = false;
 }

@@ -18,12 +18,24 @@ void ItemCounter::Bind(Fields& fields) {
 }
 
 void ItemCounter::StartHook() {
-  if (!InventoryKey.empty()) SetNumber(StoredAmount());
+  if (!InventoryKey.empty()) SetNumber(StoredAmount() - _heldBack);
   Managers::Inventory->OnInventoryChanged.Add(this, &ItemCounter::OnInventoryChanged);
 }
 
 void ItemCounter::OnInventoryChanged(const std::string& key, int /*amount*/) {
   if (AutoUpdate && key == InventoryKey) CountToStoredAmount();
+}
+
+void ItemCounter::HoldBack(int amount) {
+  AutoUpdate = false;
+  _heldBack = amount;
+  SetNumber(StoredAmount() - amount);
+}
+
+void ItemCounter::Follow() {
+  AutoUpdate = true;
+  _heldBack = 0;
+  CountToStoredAmount();
 }
 
 int ItemCounter::StoredAmount() const { return Managers::Inventory->GetAmount(InventoryKey); }

@@ -27,6 +27,11 @@ class ItemCounter : public engine::Component {
   void SetIncreaseAnimTime(float time) { _increaseAnimTime = time; }
   /// In the world; zero without an icon.
   engine::Vec3 GetIconPos() const;
+  /// For an amount that is granted already and still to fly in: shows that much less than is stored, and stops
+  /// following, also when the counter has not started yet.
+  void HoldBack(int amount);
+  /// Follows the stored amount again, and counts up to it.
+  void Follow();
 
  protected:
   void Bind(engine::Fields& fields) override;
@@ -45,6 +50,7 @@ class ItemCounter : public engine::Component {
   void OnInventoryChanged(const std::string& key, int amount);
 
   int _currentNumber = 0;
+  int _heldBack = 0;
   float _increaseAnimTime = 0.3f;
   engine::Tween _numTween;
 };

@@ -19,6 +19,7 @@
 #include "level/play/AdaptiveRates.h"
 #include "level/play/LevelEvents.h"
 #include "level/play/LevelParts.h"
+#include "level_screens/LevelRewards.h"
 #include "level_screens/ToolManager.h"
 #include "level_screens/hud/UiCanvasScript.h"
 
@@ -91,6 +92,10 @@ void LevelEnd::RecordWin() {
 Task<> LevelEnd::ShowDonePanel() {
   Hud().ShowIceNode(false);
   Hud().FlyTimeStar();
+  // Credit first: the player may leave the game during any of what follows. The first level has no panel, and its
+  // stars wait for the next one.
+  SetAsideStars();
+  if (_game.CurLevel != 0) _winPay = LevelRewards::PayWin();
   co_await Seconds(0.4f);
   if (GameUtils::IsSoldOutLevel(_game.CurLevel)) co_await CloseAllShelves();
   co_await PopShelves();
@@ -102,14 +107,14 @@ Task<> LevelEnd::ShowDonePanel() {
   PlaySound(AudioEffects::Win);
   PlaySound(AudioEffects::Done);
   _game.HideUI();
+  // A set that cleared after the win may have brought more. They wait for the next panel.
+  SetAsideStars();
   if (_game.CurLevel == 0) {
-    CreditStars();
     PlayNext();
     co_return;
   }
   AddressableUtils::AsyncLoadAsSceneObject(ResourceUtils::DONE_PANEL, _game.UICanvas());
   co_await Seconds(0.5f);
-  CreditStars();
   const ObjectRef anim = co_await doneAnim;
   co_await tween::Fade(anim->GetOrAdd<CanvasGroup>(), 0, 0.5f);
   if (anim) anim->Destroy();
@@ -140,11 +145,16 @@ Task<ObjectRef> LevelEnd::ShowDoneAnim() {
   co_return anim;
 }
 
-void LevelEnd::CreditStars() {
+void LevelEnd::SetAsideStars() {
+  const int stars = Hud().StarsWon() - _starsSetAside;
+  if (stars <= 0) return;
+  _starsSetAside += stars;
   UserDataManager& user = *Managers::UserData;
-  user.SetGameGetStarCount(user.GameGetStarCount() + Board().StarNum);
-  user.SetStarBoxGameGet(user.StarBoxGameGet() + Board().StarNum);
+  user.SetGameGetStarCount(user.GameGetStarCount() + stars);
+  user.SetStarBoxGameGet(user.StarBoxGameGet() + stars);
 }
+
+std::optional<LevelRewards::WinPay> LevelEnd::TakeWinPay() { return std::exchange(_winPay, std::nullopt); }
 
 void LevelEnd::GameFail(FailReason reason) {
   if (IsFailed() || IsWon()) return;

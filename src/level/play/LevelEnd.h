@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "level/play/LevelPart.h"
+#include "level_screens/LevelRewards.h"
 
 /// Decides that the level is won or lost, records it, and leads on to a panel, a revive or another level.
 class LevelEnd : public LevelPart {
@@ -20,6 +23,8 @@ class LevelEnd : public LevelPart {
   void Replay();
   void ReplayWidthAd();
   void PlayNext();
+  /// What the win paid, for the level-complete panel to show, once; nothing before the win or for the first level.
+  std::optional<LevelRewards::WinPay> TakeWinPay();
 
  private:
   bool HasSetWaiting() const;
@@ -28,7 +33,8 @@ class LevelEnd : public LevelPart {
   engine::Task<> CloseAllShelves();
   engine::Task<> PopShelves();
   engine::Task<engine::ObjectRef> ShowDoneAnim();
-  void CreditStars();
+  /// Stores the stars won that are not stored yet, until a level-complete panel pays them.
+  void SetAsideStars();
 
   void ClearFail() { SetGameFail(false, FailReason::NotFail); }
   void OnFinishStuckTip();
@@ -39,4 +45,6 @@ class LevelEnd : public LevelPart {
   bool _isGameOver = false;
   FailReason _gameFailReason = FailReason::NotFail;
   bool _isFailSettled = false;
+  int _starsSetAside = 0;
+  std::optional<LevelRewards::WinPay> _winPay;
 };

@@ -46,6 +46,8 @@ Task<> MatchFlow::OnMatch(MatchData match) {
 
   const ShelfView shelf = _game.Shelfs.at(match.ShelfIndex);
   const int combo = Parts().Combo.Raise();
+  // The set's stars are earned now, and seen to fly a moment later: a win in between must have them.
+  Hud().OweStars(combo);
   shelf->CanTouch = false;
   if (golden > 0) PlaySound(AudioEffects::GoldenItemMatch);
   Parts().Specials.CheckAllGoldenRoriv();
@@ -62,7 +64,7 @@ Task<> MatchFlow::OnMatch(MatchData match) {
   shelf->CanTouch = true;
 
   co_await Seconds(0.3f);
-  PlayFlyStarsAnim(match.ShelfIndex, combo);
+  FlyOwedStars(match.ShelfIndex, combo);
   if (isSecret) Board().SecretMatched(match.Type);
   if (LevelEvents::ShouldLogFindEvent()) {
     using enum LevelEvents::SetKind;
@@ -97,9 +99,15 @@ Task<> MatchFlow::ShowMatchEffect(Vec3 position) {
 }
 
 void MatchFlow::PlayFlyStarsAnim(int shelfIndex, int realCombo) {
+  const int stars = realCombo < 0 ? _game.Combo() : realCombo;
+  Hud().OweStars(stars);
+  FlyOwedStars(shelfIndex, stars);
+}
+
+void MatchFlow::FlyOwedStars(int shelfIndex, int stars) {
   constexpr Vec3 MIDDLE_OF_BOARD(0, 0, -5.1f);
   const Vec3 start = shelfIndex < 0 ? MIDDLE_OF_BOARD : _game.GetGoodPosition(shelfIndex, Slots::MIDDLE, true);
-  Hud().FlyStarsCor(realCombo < 0 ? _game.Combo() : realCombo, start);
+  Hud().FlyStarsCor(stars, start);
 }
 
 Task<> MatchFlow::CheckEmpty(std::vector<MatchData> matches, int checkShelf) {

@@ -17,6 +17,7 @@ class MatchFlow : public LevelPart {
   engine::Task<> OnMatch(MatchData match);
   engine::Task<> DeleteGood(GoodView good);
   engine::Task<> ShowMatchEffect(engine::Vec3 position);
+  void FlyOwedStars(int shelfIndex, int stars);
   void BringRowForward(int shelf, float delay);
   engine::Task<> MoveFront(GoodView good, float delay);
 };

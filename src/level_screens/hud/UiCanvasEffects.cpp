@@ -127,7 +127,6 @@ Task<> UiCanvasScript::UpdateGameRoriv() {
 }
 
 Routine UiCanvasScript::FlyStarsCor(int count, Vec3 startPos) {
-  _starsInFlight += count;
   co_await Seconds(0.05f);
   const Vec3 start = Utils::ConvertWorldPosToUIPos(startPos + Vec3(0, 1, 0), _starBtn);
   // From lower on the screen the way is longer.
@@ -167,7 +166,7 @@ void UiCanvasScript::FlyMatchStar(ObjectRef star, Vec3 start, float duration, in
 void UiCanvasScript::FlyTimeStar() {
   const int count = std::max(_game->Data->LeftTime / SECONDS_PER_STAR, 0);
   const int icons = std::min(count, MAX_TIME_STARS);
-  _starsInFlight += count;
+  OweStars(count);
   for (int i = 0; i < icons; ++i) FlyOneTimeStar(i, WorthOf(i, icons, count), /*isLast=*/i + 1 == icons);
 }
 
@@ -187,6 +186,8 @@ Task<> UiCanvasScript::FlyOneTimeStar(int index, int worth, bool isLast) {
   LandStars(worth);
   star->Destroy();
 }
+
+int UiCanvasScript::StarsWon() const { return _game->Data->StarNum + _starsInFlight; }
 
 void UiCanvasScript::LandStars(int count) {
   const int owed = std::min(count, _starsInFlight);

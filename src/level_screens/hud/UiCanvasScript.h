@@ -86,12 +86,16 @@ class UiCanvasScript : public engine::Component {
   engine::Task<> AddClockTime(int addTime);
   engine::Task<> PlayReviveAddTime();
   engine::Task<> UpdateGameRoriv();
-  /// The stars of a match, from a point of the board.
+  /// Counts stars as earned before they are seen to fly, so that a win in the meantime has them.
+  void OweStars(int count) { _starsInFlight += count; }
+  /// Lets stars that are owed already fly from a point of the board.
   engine::Routine FlyStarsCor(int count, engine::Vec3 startPos);
   /// Turns the time left into stars.
   void FlyTimeStar();
   /// Credits at once the stars that are still in the air. They land with nothing.
   void LandAllStars() { LandStars(_starsInFlight); }
+  /// Every star of the level, those still in the air included.
+  int StarsWon() const;
 
  private:
   void OnCreate() override;

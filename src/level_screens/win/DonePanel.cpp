@@ -5,15 +5,11 @@
 #include <fmt/format.h>
 
 #include "backend/analytics/AnalyticsManager.h"
-#include "backend/data/InventoryKeys.h"
-#include "backend/data/InventoryManager.h"
-#include "backend/data/UserDataManager.h"
 #include "board/GameData.h"
 #include "board/GameUtils.h"
 #include "core/ScreenHelpers.h"
 #include "core/effects/ParticleItem.h"
 #include "core/scenes/ZezozUdozuDivovar.h"
-#include "economy/RewardEarnWay.h"
 #include "economy/counters/CoinHud.h"
 #include "economy/counters/StarHud.h"
 #include "economy/rewards/FlyCoin.h"
@@ -59,10 +55,7 @@ Task<Handle<DonePanel>> DonePanel::Show(ObjectRef parent) {
   return AddressableUtils::Open<DonePanel>(ResourceUtils::DONE_PANEL, parent);
 }
 
-int DonePanel::GetLevelFinishCoin() {
-  // The index has moved on, and so equals the number of the level just won.
-  return LevelRewards::CoinsFor(GameUtils::GetPuzzleDiff(Managers::UserData->CurrentPuzzleIndex()));
-}
+int DonePanel::GetLevelFinishCoin() { return LevelRewards::CoinsForLevelJustWon(); }
 
 void DonePanel::OnCreate() {
   _safeArea = Find("SafeArea");
@@ -81,6 +74,13 @@ void DonePanel::OnCreate() {
 }
 
 void DonePanel::OnStart() {
+  // Paid at the win; a panel opened without one pays here. The counters show it as it lands.
+  const auto game = GameController::Current;
+  const std::optional<LevelRewards::WinPay> paid = game ? game->TakeWinPay() : std::nullopt;
+  _pay = paid ? *paid : LevelRewards::PayWin();
+  if (_pay.Stars > 0) _hudStar->Get<StarHud>()->HoldBack(_pay.Stars);
+  if (_pay.Coins > 0) _hudCoin->Get<CoinHud>()->HoldBack(_pay.Coins);
+
   _coinNode->Find<Text>("CoinCount")->Content = fmt::format("x{}", GetLevelFinishCoin());
   InitBigStar();
   InitProgress();
@@ -107,9 +107,8 @@ Task<> DonePanel::PlayWorldAnim() {
 
 Task<> DonePanel::PlayAnim() {
   co_await Seconds(0.7f);
-  // The level hands its stars over a moment after the panel has opened.
   const ObjectRef starNode = _safeArea->Find("Star");
-  starNode->Find<Text>("Text")->Content = fmt::format("x{}", Managers::UserData->GameGetStarCount());
+  starNode->Find<Text>("Text")->Content = fmt::format("x{}", _pay.Stars);
   for (const ObjectRef& tile : {_coinNode, starNode}) tween::Scale(tile, 1.3f, 0.1f).SetLoops(2, LoopType::Yoyo);
   co_await Seconds(0.4f);
   CollectStarAndCoin();
@@ -119,16 +118,14 @@ Task<> DonePanel::PlayAnim() {
 }
 
 void DonePanel::CollectStarAndCoin() {
-  const int coins = GetLevelFinishCoin();
-  const int stars = Managers::UserData->GameGetStarCount();
-  if (coins == 0 || stars == 0) return;
+  if (_pay.Coins == 0 || _pay.Stars == 0) return;
   PlaySound(AudioEffects::StarShow);
-  for (int i = 0; i < std::min(stars, MAX_ICONS); ++i) PlayFlyStar(i, stars);
-  for (int i = 0; i < std::min(coins, MAX_ICONS); ++i) PlayFlyCoin(i, coins);
+  for (int i = 0; i < std::min(_pay.Stars, MAX_ICONS); ++i) PlayFlyStar(i);
+  for (int i = 0; i < std::min(_pay.Coins, MAX_ICONS); ++i) PlayFlyCoin(i);
   CoinNodeFadeOut();
 }
 
-Task<> DonePanel::PlayFlyStar(int index, int stars) {
+Task<> DonePanel::PlayFlyStar(int index) {
   const ObjectRef space = _safeArea->Find("FlyNode/starNode");
   const ObjectRef star = co_await AddressableUtils::AsyncLoadAsSceneObject(ResourceUtils::FLY_STAR, space);
   star->Rotation.z = Motions::Jitter(20);
@@ -145,15 +142,12 @@ Task<> DonePanel::PlayFlyStar(int index, int stars) {
       .Join(tween::Scale(star, 1.2f, flight))
       .Join(tween::Rotate(star, Vec3(0, 0, 145), flight));
 
-  if (index == 0) {
-    Managers::Inventory->Add(InventoryKeys::STAR, stars, RewardEarnWay::Done);
-    Managers::UserData->SetGameGetStarCount(0);
-  }
+  if (index == 0) _hudStar->Get<StarHud>()->Follow();
   _hudStar->Find<ParticleItem>("Icon/GetItemFx")->Play();
   Land(star, _hudStar->Find("Icon"), AudioEffects::Star);
 }
 
-Task<> DonePanel::PlayFlyCoin(int index, int coins) {
+Task<> DonePanel::PlayFlyCoin(int index) {
   const ObjectRef space = _safeArea->Find("FlyNode/coinNode");
   const ObjectRef coin = co_await AddressableUtils::AsyncLoadAsSceneObject(FlyCoin::PATH, space);
   const auto group = coin->GetOrAdd<CanvasGroup>();
@@ -172,7 +166,7 @@ Task<> DonePanel::PlayFlyCoin(int index, int coins) {
       .Append(Motions::Arc(coin, FIRST_CONTROL, COIN_CONTROL, counter, flight).SetEase(Ease::InCubic))
       .Join(tween::Scale(coin, 0.6f, flight));
 
-  if (index == 0) Managers::Inventory->Add(InventoryKeys::COIN, coins, RewardEarnWay::Done);
+  if (index == 0) hud->SetAutoUpdate(true);
   hud->PlaySparks();
   Land(coin, _hudCoin->Find("Bg/Icon"), AudioEffects::GoldGet);
 }

@@ -6,9 +6,10 @@
 #include "engine/scene/Component.h"
 #include "engine/tasks/Task.h"
 #include "home/events/streak/HomeEventStreak.h"
+#include "level_screens/LevelRewards.h"
 
-/// Celebrates a won level: flies its stars and coins into the counters, plays the streak and unlock cards, and then
-/// offers the next level or the way home. The cards are in DonePanelCards.cpp.
+/// Celebrates a won level: flies its stars and coins, paid at the win, into the counters, plays the streak and unlock
+/// cards, and then offers the next level or the way home. The cards are in DonePanelCards.cpp.
 class DonePanel : public engine::Component {
  public:
   /// The texts and assets of one kind of unlock.
@@ -35,9 +36,9 @@ class DonePanel : public engine::Component {
   engine::Task<> PlayWorldAnim();
   engine::Task<> PlayAnim();
   void CollectStarAndCoin();
-  /// The first icon of each kind to land credits the whole amount.
-  engine::Task<> PlayFlyStar(int index, int stars);
-  engine::Task<> PlayFlyCoin(int index, int coins);
+  /// The first icon of each kind to land lets its counter count up to the amount paid.
+  engine::Task<> PlayFlyStar(int index);
+  engine::Task<> PlayFlyCoin(int index);
   engine::Task<> CoinNodeFadeOut();
 
   void InitHomeEventStreak();
@@ -54,6 +55,8 @@ class DonePanel : public engine::Component {
   void OnClickContinueButton();
   void EnterHome();
 
+  /// What the win paid, which the flights show.
+  LevelRewards::WinPay _pay;
   engine::ObjectRef _safeArea, _homeBtn, _tapButton, _hudStar, _hudCoin, _coinNode;
   engine::ObjectRef _unlockProgressNode, _streakProgressNode;
   /// What this win did for the streak, if it has a card to show.

@@ -53,24 +53,37 @@ void UnlockRorivPanel::ShowUnlockReward() {
 
 void UnlockRorivPanel::SetRoriv(std::span<const int> ids) {
   _rorivNode->SetActive(true);
+  _rorivCount = std::ssize(ids);
   CreateRoriv(ids.first(ids.size() / 2), ROW_ONE_Y);
   CreateRoriv(ids.subspan(ids.size() / 2), ROW_TWO_Y);
   tween::Fade(_rorivNode->Find<CanvasGroup>("Content"), 1, 0.26f).SetDelay(0.07f);
-  ShowRorivCor();
 }
 
 void UnlockRorivPanel::CreateRoriv(std::span<const int> row, float y) {
   float x = -SPACE * static_cast<float>(std::ssize(row) - 1) / 2;
   for (const int id : row) {
     const ObjectRef good = SceneObject::Create(std::to_string(id), _rorivNode);
-    good->Add<Image>()->PreserveAspect = true;
-    SetSprite(good, ResourceUtils::Format(ResourceUtils::GOOD_IMG, id));
+    const auto image = good->Add<Image>();
+    image->PreserveAspect = true;
+    // Unseen until its picture has come, so that no empty frame shows.
+    image->Color.A = 0;
+    AddressableUtils::AsyncLoadAs<Sprite>(good, ResourceUtils::Format(ResourceUtils::GOOD_IMG, id),
+                                          [panel = Handle(this), image](SpriteRef sprite) {
+                                            if (panel) panel->OnRorivLoaded(image, std::move(sprite));
+                                          });
     good->SetSize(GOOD_SIZE);
     good->SetScale(0);
     good->SetLocalPosition({x, y, 0});
     _rorivObject.push_back(good);
     x += SPACE;
   }
+}
+
+void UnlockRorivPanel::OnRorivLoaded(Handle<Image> image, SpriteRef sprite) {
+  image->Sprite = std::move(sprite);
+  image->Color.A = 1;
+  // They pop in one after another, and so only once all are there.
+  if (++_curLoadCount == _rorivCount) ShowRorivCor();
 }
 
 Routine UnlockRorivPanel::ShowRorivCor() {

@@ -3,8 +3,13 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/Sprite.h"
 #include "engine/tasks/Task.h"
 #include "level_screens/win/UnlockPanel.h"
+
+namespace engine {
+class Image;
+}  // namespace engine
 
 /// Presents the goods that the level just won has unlocked, in two rows.
 class UnlockRorivPanel : public UnlockPanel {
@@ -23,10 +28,14 @@ class UnlockRorivPanel : public UnlockPanel {
   void ShowUnlockReward();
   void SetRoriv(std::span<const int> ids);
   void CreateRoriv(std::span<const int> row, float y);
+  void OnRorivLoaded(engine::Handle<engine::Image> image, engine::SpriteRef sprite);
   engine::Routine ShowRorivCor();
   static void ShowGoodCor(engine::ObjectRef good);
   void ShowContinueBtn();
 
   engine::ObjectRef _tapButton, _rorivNode;
   std::vector<engine::ObjectRef> _rorivObject;
+  /// Pictures asked for, and those that have come.
+  int _rorivCount = 0;
+  int _curLoadCount = 0;
 };
