@@ -213,7 +213,9 @@ std::string GameUtils::FormatCountDownTime(int seconds) {
 std::string GameUtils::GetFormatTimeString(int seconds) {
   const int hours = seconds / TimeUtils::SECONDS_PER_HOUR;
   const int minutes = seconds % TimeUtils::SECONDS_PER_HOUR / TimeUtils::SECONDS_PER_MINUTE;
-  return (hours > 0 ? fmt::format("{0}h", hours) : "") + (minutes > 0 ? fmt::format("{0}min", minutes) : "");
+  if (hours > 0 && minutes > 0) return TextUtils::GetLocalizedString("Common-Hours-Minutes", {hours, minutes});
+  if (hours > 0) return TextUtils::GetLocalizedString("Common-Hours", {hours});
+  return minutes > 0 ? TextUtils::GetLocalizedString("Common-Minutes", {minutes}) : "";
 }
 
 int GameUtils::CompareTwoVersion(const std::string& v1, const std::string& v2) {

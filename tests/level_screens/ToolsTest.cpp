@@ -1,3 +1,5 @@
+#include "board/GameUtils.h"
+#include "core/localization/TimeFormatter.h"
 #include "level_screens/ToolManager.h"
 #include "tests/level_screens/LevelScreensTest.h"
 
@@ -40,6 +42,16 @@ TEST_F(ToolsTest, AnEmptyToolIsBoughtOnceAndFliesToItsButton) {
   Do("gone @BuyToolPanel\nuntil Tools/Hint/Count");
   EXPECT_EQ(Text("Tools/Hint/Count"), "1");
   EXPECT_EQ(Amount("coin"), 150);
+}
+
+TEST_F(ToolsTest, TextsMadeOfNumbersSpeakTheLanguage) {
+  Options().Language = "ja_JP.UTF-8";
+  EnterLevel(4);
+  EXPECT_EQ(Text("Tools/Refresh/Locked/Text"), "Lv.6");
+  EXPECT_EQ(GameUtils::GetFormatTimeString(7260), "2時間1分");
+  EXPECT_EQ(GameUtils::GetFormatTimeString(43200), "12時間");
+  EXPECT_EQ(TimeFormatter::FormatTimeLeftWithoutI18n(3660), "1時間1分");
+  EXPECT_EQ(TimeFormatter::FormatTimeLeftWithoutI18n(3599), "59:59");
 }
 
 TEST_F(ToolsTest, TooFewCoinsOrAFailedAdLeaveTheOfferOpen) {

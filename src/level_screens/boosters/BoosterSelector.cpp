@@ -1,7 +1,5 @@
 #include "level_screens/boosters/BoosterSelector.h"
 
-#include <fmt/format.h>
-
 #include "Tovu/overlays/ClickBlocker.h"
 #include "backend/data/InventoryKeys.h"
 #include "backend/data/InventoryManager.h"
@@ -10,6 +8,7 @@
 #include "board/GameUtils.h"
 #include "board/ToolType.h"
 #include "core/ScreenHelpers.h"
+#include "core/utils/TextUtils.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Fields.h"
 #include "engine/tasks/Waits.h"
@@ -69,7 +68,7 @@ void BoosterSelector::UpdateState() {
   const bool isLocked = _stage == Stage::Locked;
   _selectBg->Get<Button>()->Interactable = !isLocked;
   _selectBg->Find("Lock")->SetActive(isLocked);
-  _selectBg->Find<Text>("Lock/Text")->Content = fmt::format("LV {}", UnlockLevel());
+  _selectBg->Find<Text>("Lock/Text")->Content = TextUtils::GetLocalizedString("Common-UnlockLv", {UnlockLevel()});
   _selectBg->Find("TimeBg")->SetActive(_stage == Stage::Unlimited);
 
   const ObjectRef badge = _selectBg->Find("CountBg");

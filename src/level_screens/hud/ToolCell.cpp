@@ -1,11 +1,10 @@
 #include "level_screens/hud/ToolCell.h"
 
-#include <fmt/format.h>
-
 #include "backend/data/InventoryKeys.h"
 #include "backend/data/InventoryManager.h"
 #include "board/ConfigManager.h"
 #include "core/ScreenHelpers.h"
+#include "core/utils/TextUtils.h"
 #include "engine/base/EnumNames.h"
 #include "engine/scene/Fields.h"
 #include "engine/tasks/Waits.h"
@@ -46,7 +45,7 @@ void ToolCell::ShowState(const char* inventoryKey, bool isUnlocked, int unlockLe
   _count->Find<Text>("Text")->Content = std::to_string(stock);
   _ad->SetActive(isUnlocked && stock <= 0);
   _locked->SetActive(!isUnlocked);
-  _locked->Find<Text>("Text")->Content = fmt::format("LV {}", unlockLevel);
+  _locked->Find<Text>("Text")->Content = TextUtils::GetLocalizedString("Common-UnlockLv", {unlockLevel});
 }
 
 Routine ToolCell::GetToolsFly(ToolFlyParams param) {

@@ -1,5 +1,9 @@
+#include <memory>
+#include <set>
+
 #include <gtest/gtest.h>
 
+#include "engine/text/Fonts.h"
 #include "engine/text/TextLayout.h"
 
 namespace engine {
@@ -48,6 +52,20 @@ TEST(TextLayoutTest, EastAsianTextsLeaveNoScrapOnTheirLastLine) {
     EXPECT_EQ(layout.LineCount(), 2) << last;
     EXPECT_EQ(layout.CaretAt(first.size()).X, 0) << last;
   }
+}
+
+TEST(TextLayoutTest, ChineseJapaneseAndKoreanEachDrawTheirOwnForms) {
+  // The same character is written a little differently in each of them. A layout keeps its fonts alive.
+  std::vector<std::unique_ptr<TextLayout>> layouts;
+  std::set<std::pair<const void*, uint32_t>> forms;
+  for (const char* language : {"ja", "zh-Hans", "zh-Hant", "ko"}) {
+    Fonts::SetLanguage(language);
+    layouts.push_back(std::make_unique<TextLayout>("\u76F4", TextFormat{}, Vec2(600, 100)));
+    ASSERT_EQ(layouts.back()->Glyphs().size(), 1u) << language;
+    forms.emplace(layouts.back()->Glyphs().front().Font, layouts.back()->Glyphs().front().Id);
+  }
+  Fonts::SetLanguage("en");
+  EXPECT_EQ(forms.size(), 4u);
 }
 
 TEST(TextLayoutTest, EveryScriptHasItsGlyphs) {

@@ -48,6 +48,21 @@ TEST_F(LayoutTest, ARowSharesItsRoomAndLetsChildrenBeAnimated) {
   EXPECT_EQ(fixed->AnchoredPosition, Vec2(200, 0));
 }
 
+TEST_F(LayoutTest, AMirroredRowRunsFromTheRight) {
+  const ObjectRef row = Box("Row", Root, {500, 100});
+  const Handle<RowLayout> layout = row->Add<RowLayout>();
+  layout->Padding = {30, 0, 0, 0};
+  layout->ChildAlignment = Alignment::Left;
+  const ObjectRef first = Box("First", row, {100, 50}), second = Box("Second", row, {50, 50});
+  Frames();
+  EXPECT_EQ(first->AnchoredPosition, Vec2(-170, 0));
+  EXPECT_EQ(second->AnchoredPosition, Vec2(-95, 0));
+  layout->Mirror();
+  Frames();
+  EXPECT_EQ(first->AnchoredPosition, Vec2(170, 0));
+  EXPECT_EQ(second->AnchoredPosition, Vec2(95, 0));
+}
+
 TEST_F(LayoutTest, AGridWrapsAndMirrors) {
   const ObjectRef box = Box("Grid", Root, {350, 0});
   const Handle<GridLayout> grid = box->Add<GridLayout>();

@@ -11,6 +11,7 @@
 #include "Tovu/widgets/ProgressBar.h"
 #include "Tovu/widgets/Tovu_MultiplierRoller.h"
 #include "core/assets/ResourceUtils.h"
+#include "core/utils/TextUtils.h"
 #include "drive/GameState.h"
 #include "drive/ScreenEntry.h"
 #include "engine/scene/Templates.h"
@@ -46,13 +47,13 @@ void ShowWidgets(Driver&) {
   add("Kit/ProgressBar", 200)->Get<ProgressBar>()->SetPercent(3, 10);
   add("Kit/Steppers", 60);
   const engine::ObjectRef button = add("Kit/Button", -120);
-  button->GetInChildren<engine::Text>()->Content = "Claim";
+  button->GetInChildren<engine::Text>()->Content = TextUtils::GetLocalizedString("Deeplink-Claim");
   engine::Templates::Instantiate("Kit/NumberBadge", button)->Get<Notice>()->Show(3);
 
   const engine::ObjectRef bar = add("Kit/NavigationBar", 0);
-  for (const char* label : {"Shop", "Offers"}) {
+  for (const char* key : {"Home-ShopTab", "Home-HomeTab"}) {
     engine::Templates::Instantiate("Kit/NavigationCell", bar->Find("Buttons"))->Find<engine::Text>("Text")->Content =
-        label;
+        TextUtils::GetLocalizedString(key);
   }
 }
 

@@ -23,6 +23,7 @@ void LayoutGroup::Bind(Fields& fields) {
 void LayoutGroup::Mirror() {
   const int place = static_cast<int>(ChildAlignment), column = place % PLACES_IN_ROW;
   ChildAlignment = static_cast<Alignment>(place - column + (PLACES_IN_ROW - 1 - column));
+  std::swap(Padding.Left, Padding.Right);
 }
 
 bool LayoutGroup::TakesPart(const SceneObject& child) {

@@ -24,7 +24,7 @@ class LayoutGroup : public Layout {
 
   /// The room that the children and the padding take.
   float Extent(int axis) const { return ContentExtent(axis) + PaddingAlong(axis); }
-  /// Swaps left and right in the alignment, and in a grid's start corner.
+  /// Swaps left and right in the alignment and the padding, in a grid's start corner and in a row's order.
   virtual void Mirror();
 
  protected:

@@ -52,6 +52,12 @@ LineLayout::Wish LineLayout::TotalWish() const {
   return total;
 }
 
+void LineLayout::Mirror() {
+  LayoutGroup::Mirror();
+  // A row read from the right starts at the right.
+  if (_axis == 0) Reverse = !Reverse;
+}
+
 float LineLayout::ContentExtent(int axis) const {
   if (axis == _axis) return TotalWish().Preferred;
   float extent = 0;

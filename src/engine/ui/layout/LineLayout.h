@@ -16,6 +16,8 @@ class LineLayout : public LayoutGroup {
   bool ExpandChildHeight = false;
   bool Reverse = false;
 
+  void Mirror() override;
+
  protected:
   explicit LineLayout(int axis) : _axis(axis) {}
 

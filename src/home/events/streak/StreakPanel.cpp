@@ -6,6 +6,7 @@
 #include "backend/data/UserDataManager.h"
 #include "board/ConfigManager.h"
 #include "core/ScreenHelpers.h"
+#include "core/localization/RectHorizontalMirror.h"
 #include "core/scenes/ZezozUdozuDivovar.h"
 #include "economy/lives/BaseHeartManager.h"
 #include "engine/tasks/Waits.h"
@@ -54,8 +55,10 @@ void StreakPanel::OnStart() {
 void StreakPanel::InitRewards() {
   const int nextChest = Managers::UserData->StreakProgressIndex();
   for (int i = 0; i < std::ssize(THRESHOLDS); ++i) {
-    _popupsNode->Find<StreakRewardCell>(fmt::format("ProgressNode/Reward_{}", i + 1))
-        ->SetReward(i, THRESHOLDS[i], {CalculatePosX(THRESHOLDS[i]), 0, 0}, i < nextChest);
+    const auto cell = _popupsNode->Find<StreakRewardCell>(fmt::format("ProgressNode/Reward_{}", i + 1));
+    cell->SetReward(i, THRESHOLDS[i], {CalculatePosX(THRESHOLDS[i]), 0, 0}, i < nextChest);
+    // The bar fills from the right in a language read that way, so its chests stand in the same order.
+    if (UiUtils::IsUiRtl()) RectHorizontalMirror::SetMirror(cell->Object());
   }
 }
 

@@ -1,5 +1,6 @@
 #include "social/team/page/TeamNode.h"
 
+#include "core/utils/TextUtils.h"
 #include "social/SocialUi.h"
 #include "social/clients/BaseTeamManager.h"
 #include "social/team/join/CreateTeamContent.h"
@@ -49,7 +50,7 @@ Task<> TeamNode::UpdateContent() {
 }
 
 void TeamNode::ShowLock() {
-  Find<Text>("LockNode/LockBg/Text")->Content = fmt::format("LV {0}", _unlockLv + 1);
+  Find<Text>("LockNode/LockBg/Text")->Content = TextUtils::GetLocalizedString("Common-UnlockLv", {_unlockLv + 1});
   SetSpriteAsync(Find("LockNode/Box/Mask/HeadImage"), Managers::Team->GetHeadImage(), /*useNativeSize=*/true);
 }
 
