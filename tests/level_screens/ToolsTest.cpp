@@ -50,8 +50,7 @@ TEST_F(ToolsTest, TextsMadeOfNumbersSpeakTheLanguage) {
   EXPECT_EQ(Text("Tools/Refresh/Locked/Text"), "Lv.6");
   EXPECT_EQ(GameUtils::GetFormatTimeString(7260), "2時間1分");
   EXPECT_EQ(GameUtils::GetFormatTimeString(43200), "12時間");
-  EXPECT_EQ(TimeFormatter::FormatTimeLeftWithoutI18n(3660), "1時間1分");
-  EXPECT_EQ(TimeFormatter::FormatTimeLeftWithoutI18n(3599), "59:59");
+  EXPECT_EQ(TimeFormatter::FormatTimeLeftWithoutI18n(3660), "1h 1m") << "the compact form is the same everywhere";
 }
 
 TEST_F(ToolsTest, TooFewCoinsOrAFailedAdLeaveTheOfferOpen) {

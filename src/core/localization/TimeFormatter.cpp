@@ -35,6 +35,9 @@ std::string TimeFormatter::FormatTimeLeft(int64_t seconds) {
 std::string TimeFormatter::FormatTimeLeftWithoutI18n(int64_t seconds) {
   if (!Instance()._isInitialized) return {};
   if (seconds < TimeUtils::SECONDS_PER_HOUR) return TimeUtils::FormatSecondToMS(static_cast<float>(seconds));
-  // Longer times have the language's short units, which are as compact as a clock and can be read.
-  return FormatTimeLeft(seconds);
+
+  const TextArgs units = TimeLeft::Of(seconds, TimeLeft::Boundary::LargerUnit).Arguments;
+  const bool isWhole = units.size() == 1;
+  if (seconds < TimeUtils::SECONDS_PER_DAY) return Strings::Format(isWhole ? "{0}h" : "{0}h {1}m", units);
+  return Strings::Format(isWhole ? "{0}d" : "{0}d {1}h", units);
 }

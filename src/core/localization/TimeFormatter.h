@@ -13,7 +13,7 @@ class TimeFormatter : public engine::Tracked {
 
   /// In at most two units. Exactly a minute, hour or day moves to the larger unit ("1h").
   static std::string FormatTimeLeft(int64_t seconds);
-  /// "20:05" below an hour, in any language; from an hour on as `FormatTimeLeft` ("2d 3h", "3h 20m" in English).
+  /// "2d 3h", "3h 20m" or "20:05", the same in every language.
   static std::string FormatTimeLeftWithoutI18n(int64_t seconds);
 
   engine::Task<> InitializationAsync();
