@@ -115,7 +115,9 @@ std::string LevelPlayer::Autoplay(int maxMoves) {
 }
 
 bool LevelPlayer::TryMove() {
-  if (!_game->IsTimeStart() || _game->Parts().Tools.IsChangingBoard()) {
+  // The first and the last branch both let a frame pass, for two reasons: the board takes no moves yet, or not this
+  // one.
+  if (!_game->IsTimeStart() || _game->Parts().Tools.IsChangingBoard()) {  // NOLINT(bugprone-branch-clone)
     _driver.Frame();
   } else if (_game->IsGameFail()) {
     AnswerStuckTip();

@@ -41,7 +41,9 @@ std::string EmojiAddress(const std::string& characters, const std::string& sourc
   }
   Image image(EMOJI_SIDE, EMOJI_SIDE);
   const Cairo cairo = image.Draw();
-  cairo_move_to(cairo.get(), (EMOJI_SIDE - ink.width) / 2 - ink.x, (EMOJI_SIDE - ink.height) / 2 - ink.y);
+  // Whole pixels, so that each emoji lands on the grid.
+  const int left = (EMOJI_SIDE - ink.width) / 2 - ink.x, top = (EMOJI_SIDE - ink.height) / 2 - ink.y;
+  cairo_move_to(cairo.get(), left, top);
   pango_cairo_show_layout(cairo.get(), layout);
   const std::string png = image.EncodePng();
   g_autofree char* encoded = g_base64_encode(reinterpret_cast<const guchar*>(png.data()), png.size());

@@ -194,6 +194,7 @@ std::optional<PlannedMove> MovePlanner::Choose(const GameData& board, const Reac
 
 void MovePlanner::FollowBoard(const GameData& board, const Reach& reach) {
   std::vector<Sketch::Row> fronts;
+  fronts.reserve(board.ShelfCount());
   for (int shelf = 0; shelf < board.ShelfCount(); ++shelf) fronts.push_back(RowOf(board.Front(shelf)));
   while (!_steps.empty() && _steps.front().FrontsBefore != fronts) _steps.pop_front();
   if (_steps.empty()) return;
