@@ -36,6 +36,7 @@ server::BonusReward ParseReward(const std::string& text) {
 
 void PrintNewBonus(const server::Options& options, const std::vector<std::string>& rewardTexts) {
   std::vector<server::BonusReward> rewards;
+  rewards.reserve(rewardTexts.size());
   for (const std::string& text : rewardTexts) rewards.push_back(ParseReward(text));
   server::Context context(options);
   server::Bonuses bonuses(context);

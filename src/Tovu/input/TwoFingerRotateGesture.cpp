@@ -1,5 +1,7 @@
 #include "Tovu/input/TwoFingerRotateGesture.h"
 
+#include <utility>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 using namespace engine;

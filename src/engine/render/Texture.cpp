@@ -123,8 +123,9 @@ void Texture::ReadAhead(std::span<const std::pair<const Texture*, int>> uses) {
   // One picture is read where it is drawn; threads pay only where there are several.
   if (reads.size() < 2) return;
   std::vector<std::future<void>> readings;
-  for (const auto& [texture, level] : reads) {
-    readings.push_back(std::async(std::launch::async, [texture, level] { texture->Read(level); }));
+  readings.reserve(reads.size());
+  for (const std::pair<const Texture*, int>& read : reads) {
+    readings.push_back(std::async(std::launch::async, [read] { read.first->Read(read.second); }));
   }
   for (std::future<void>& reading : readings) reading.get();
 }

@@ -60,7 +60,7 @@ DeviceProfile DescribeThisMachine() {
 }
 
 fs::path FindContent(const fs::path& chosen) {
-  const fs::path folder =
+  fs::path folder =
       chosen.empty() ? fs::canonical("/proc/self/exe").parent_path().parent_path() / "share/zandorell" : chosen;
   if (!fs::is_directory(folder)) {
     throw std::runtime_error(fmt::format("The content folder {} is missing. `./run build` makes it.", folder.string()));

@@ -22,6 +22,7 @@ std::unique_ptr<FileDialog> Start(std::vector<std::string> command) {
   const auto [reading, writing] = ends;
 
   std::vector<char*> arguments;
+  arguments.reserve(command.size() + 1);
   for (std::string& word : command) arguments.push_back(word.data());
   arguments.push_back(nullptr);
 

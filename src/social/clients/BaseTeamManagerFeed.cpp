@@ -141,7 +141,7 @@ Task<TeamResultCode> BaseTeamManager::RequestLife() {
 }
 
 LifeRequestRef BaseTeamManager::CreateMyRequest() const {
-  const auto request = std::make_shared<TeamLifeRequest>();
+  auto request = std::make_shared<TeamLifeRequest>();
   request->CreateAt = TimeUtils::GetUnixUnixTimeMilliseconds();
   request->Operator = {_myTeamMemberId, Managers::Account->GetName(), Managers::Account->GetAvatar()};
   request->NeedCount = LIVES_EACH_REQUEST;

@@ -26,7 +26,7 @@ void TeamLogConverter(const nlohmann::json& content, TeamLog& log) {
 template <class Entry>
 std::shared_ptr<Entry> ReadEntry(const nlohmann::json& json, void (*convertContent)(const nlohmann::json&, Entry&)) {
   try {
-    const auto entry = std::make_shared<Entry>();
+    auto entry = std::make_shared<Entry>();
     entry->CreateAt = AsDate(json.at("createdAt"));
     entry->Operator = As<TeamMember>(json.at("operator"));
     if (const nlohmann::json& content = Member(json, "content"); !content.is_null()) convertContent(content, *entry);
