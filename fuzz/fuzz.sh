@@ -6,13 +6,15 @@ build=$1
 seconds=${2:-600}
 targets=("${@:3}")
 [ ${#targets[@]} -gt 0 ] || mapfile -t targets < <(ls "$here/inputs")
-at_once=$((($(nproc) + 1) / 2))
+# FUZZ_JOBS targets at a time; by default half the cores, which leaves room for the game forks of the others.
+at_once=${FUZZ_JOBS:-$((($(nproc) + 1) / 2))}
 
 fail() {
   echo "$*" >&2
   exit 2
 }
 [[ $seconds =~ ^[1-9][0-9]*$ ]] || fail "Usage: ./run fuzz [SECONDS] [TARGET...]"
+[[ $at_once =~ ^[1-9][0-9]*$ ]] || fail "FUZZ_JOBS must be a whole number above nought"
 for target in "${targets[@]}"; do
   [ -d "$here/inputs/$target" ] || fail "The targets are:" $(ls "$here/inputs")
 done
