@@ -38,8 +38,8 @@ fuzz() {
   # schedule took as long as the run itself.
   case $target in level | text | server) ;; *) options+=(-entropic=0) ;; esac
   # No limit on the whole memory: its watcher is a thread, and a fork beside one can hang.
-  nice "$build/bin/zandorell-fuzz" --target="$target" -max_total_time="$seconds" -timeout=60 -max_len=$longest \
-    -rss_limit_mb=0 -malloc_limit_mb=2048 \
+  nice "$build/bin/zandorell-fuzz" --target="$target" -max_total_time="$seconds" -max_len=$longest \
+    -timeout="${FUZZ_TIMEOUT:-60}" -rss_limit_mb=0 -malloc_limit_mb=2048 \
     "${options[@]}" -dict="$work/dict" -artifact_prefix="$work/" -print_final_stats=1 -print_funcs=0 \
     "$work/corpus" "$here/inputs/$target"/*/ >"$work/log" 2>&1 || verdict="FAILED, see $work/log"
   awk -v target="$target" -v verdict="$verdict" '
