@@ -17,6 +17,12 @@
 // The linker's names for the ends of the coverage counters. Both are null in a build without them.
 extern "C" __attribute__((weak)) uint8_t __start___sancov_cntrs[], __stop___sancov_cntrs[];  // NOLINT
 
+// The fuzzer's flag for "the target is running". While it is set, every string and memory comparison is noted down for
+// the mutator; null in a build without the fuzzer.
+namespace fuzzer {
+extern __attribute__((weak)) bool RunningUserCallback;  // NOLINT
+}  // namespace fuzzer
+
 namespace fuzz {
 namespace {
 
@@ -34,6 +40,9 @@ uint8_t* SharedCounters() {
 [[noreturn]] void WorkAndExit(const std::function<bool()>& work) noexcept {
   // The fuzzer's time-out ends only the parent.
   prctl(PR_SET_PDEATHSIG, SIGKILL);
+  // What a copy notes of its comparisons dies with it, and the game compares type names at every cast: noting them
+  // took a third of each run.
+  if (&fuzzer::RunningUserCallback != nullptr) fuzzer::RunningUserCallback = false;
   const bool isAccepted = work();
   std::copy_n(__start___sancov_cntrs, CounterCount(), SharedCounters());
   _exit(isAccepted ? EXIT_SUCCESS : EXIT_NOT_ACCEPTED);

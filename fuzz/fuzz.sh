@@ -6,13 +6,15 @@ build=$1
 seconds=${2:-600}
 targets=("${@:3}")
 [ ${#targets[@]} -gt 0 ] || mapfile -t targets < <(ls "$here/inputs")
-at_once=$((($(nproc) + 1) / 2))
+# FUZZ_JOBS targets at a time; by default half the cores, which leaves room for the game forks of the others.
+at_once=${FUZZ_JOBS:-$((($(nproc) + 1) / 2))}
 
 fail() {
   echo "$*" >&2
   exit 2
 }
 [[ $seconds =~ ^[1-9][0-9]*$ ]] || fail "Usage: ./run fuzz [SECONDS] [TARGET...]"
+[[ $at_once =~ ^[1-9][0-9]*$ ]] || fail "FUZZ_JOBS must be a whole number above nought"
 for target in "${targets[@]}"; do
   [ -d "$here/inputs/$target" ] || fail "The targets are:" $(ls "$here/inputs")
 done
@@ -30,12 +32,15 @@ fuzz() {
   local target=$1 work=$build/fuzzing/$1 verdict=clean
   mkdir -p "$work/corpus"
   cat "$here/json.dict" "$here/inputs/$target"/*.dict >"$work/dict" 2>/dev/null || true
-  local longest=20000
+  local longest=20000 options=()
   [ "$target" != text ] || longest=400
+  # A game in a copy of the process covers tens of thousands of features a run, and weighing each of them for the
+  # schedule took as long as the run itself.
+  case $target in level | text | server) ;; *) options+=(-entropic=0) ;; esac
   # No limit on the whole memory: its watcher is a thread, and a fork beside one can hang.
-  nice "$build/bin/zandorell-fuzz" --target="$target" -max_total_time="$seconds" -timeout=60 -max_len=$longest \
-    -rss_limit_mb=0 -malloc_limit_mb=2048 \
-    -dict="$work/dict" -artifact_prefix="$work/" -print_final_stats=1 -print_funcs=0 \
+  nice "$build/bin/zandorell-fuzz" --target="$target" -max_total_time="$seconds" -max_len=$longest \
+    -timeout="${FUZZ_TIMEOUT:-60}" -rss_limit_mb=0 -malloc_limit_mb=2048 \
+    "${options[@]}" -dict="$work/dict" -artifact_prefix="$work/" -print_final_stats=1 -print_funcs=0 \
     "$work/corpus" "$here/inputs/$target"/*/ >"$work/log" 2>&1 || verdict="FAILED, see $work/log"
   awk -v target="$target" -v verdict="$verdict" '
     /^#[0-9]+.* cov: / { runs = substr($1, 2); for (i = 2; i < NF; ++i) if ($i == "cov:") edges = $(i + 1) }

@@ -1,6 +1,7 @@
 #include "level_screens/ToolManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "backend/data/InventoryManager.h"
 #include "backend/data/UserDataManager.h"
@@ -38,7 +39,10 @@ bool ToolManager::IsBoosterEnable() const { return HasReached(GameUtils::GetBoos
 
 int ToolManager::GetLilyToolOpenLevel() const {
   const int open = GameUtils::GetBoosterOpenLevel();
-  return open < 0 ? -1 : open + LEVELS_FROM_BOOSTERS_TO_LILY;
+  if (open < 0) return -1;
+  // The remote configuration may set the boosters' level near the top of int, where adding would overflow.
+  constexpr int LAST = std::numeric_limits<int>::max();
+  return open > LAST - LEVELS_FROM_BOOSTERS_TO_LILY ? LAST : open + LEVELS_FROM_BOOSTERS_TO_LILY;
 }
 
 bool ToolManager::IsLilyToolEnable() const { return HasReached(GetLilyToolOpenLevel()); }

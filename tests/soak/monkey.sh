@@ -3,7 +3,8 @@
 source "$(dirname "$0")/common.bash"
 
 runs=$(sized 8 40)
-actions=$(sized 400 5000)
+# MONKEY_ACTIONS plays fewer actions a run over the same seeds, when the whole count will not fit the time at hand.
+actions=${MONKEY_ACTIONS:-$(sized 400 5000)}
 # A monkey left in a level seldom gets out of it, so it is taken somewhere new after so many actions.
 stint=$(sized 100 250)
 

@@ -1,18 +1,34 @@
 #include "backend/analytics/StatsEventPack.h"
 
+#include <stdexcept>
+
+#include "backend/data/ObjectNumberExtension.h"
 #include "platform/OutsideJson.h"
+
+namespace {
+
+/// A time in a damaged file may be a fraction or far beyond 64 bits, and casting that would be undefined.
+int64_t Seconds(const platform::Json& value) {
+  const std::optional<int64_t> seconds = ObjectNumberExtension::AsLongNumber(value);
+  if (!seconds) throw std::out_of_range("not a time");
+  return *seconds;
+}
+
+}  // namespace
 
 std::optional<StatsEventPack> StatsEventPack::Parse(const std::string& text) {
   try {
     const platform::Json json = platform::ParseOutsideJson(text);
-    StatsEventPack pack{json.at("clientTimestamp").get<int64_t>()};
+    StatsEventPack pack{Seconds(json.at("clientTimestamp"))};
     if (!json.at("uuid").is_null()) pack.Uuid = json.at("uuid").get<std::string>();
     for (const platform::Json& event : json.at("events")) {
-      pack.Events.push_back({event.at("cliVer").get<std::string>(), event.at("createdAt").get<int64_t>(),
+      pack.Events.push_back({event.at("cliVer").get<std::string>(), Seconds(event.at("createdAt")),
                              event.at("eventType").get<std::string>(), event.at("params")});
     }
     return pack;
   } catch (const platform::Json::exception&) {
+    return std::nullopt;
+  } catch (const std::out_of_range&) {
     return std::nullopt;
   }
 }
