@@ -35,7 +35,13 @@ TEST_F(LivesTest, LivesComeBackOneAPeriodFromTheFirstThatWasSpent) {
   EXPECT_TRUE(Hearts().IsHeartFull());
 }
 
-TEST_F(LivesTest, TheCountdownGoesOnAcrossARestart) {
+class RestartTest : public LivesTest, public testing::WithParamInterface<const char*> {};
+
+// From 2038 on the stored times, 32 bits wide, read as negative numbers.
+INSTANTIATE_TEST_SUITE_P(Dates, RestartTest, testing::Values("2026-03-02T12:00:00", "2040-06-01T12:00:00"));
+
+TEST_P(RestartTest, TheCountdownGoesOnAcrossARestart) {
+  Options().Now = GetParam();
   EarlierRun([&] {
     BootHome();
     Spend(3);
@@ -43,6 +49,7 @@ TEST_F(LivesTest, TheCountdownGoesOnAcrossARestart) {
   });
   BootHome();
   EXPECT_EQ(Hearts().GetHeartCount(), 2);
+  EXPECT_NEAR(Hearts().GetRecoverTime(), 50, 5) << "the countdown started again";
   Wait(50);
   EXPECT_EQ(Text("HeartHud/Bg/Text"), "3");
 }
@@ -65,19 +72,6 @@ TEST_F(LivesTest, AWrongClockNeitherTakesLivesNorStopsTheTimer) {
   Away(-BEYOND_2038);
   Away(900);
   EXPECT_TRUE(Hearts().IsHeartFull());
-}
-
-TEST_F(LivesTest, BeyondTwentyThirtyEightTheCountdownGoesOnAcrossARestart) {
-  // The stored times are 32 bits wide, so from 2038 on they read as negative numbers.
-  Options().Now = "2040-06-01T12:00:00";
-  EarlierRun([&] {
-    BootHome();
-    Spend(3);
-    Away(850);
-  });
-  BootHome();
-  EXPECT_EQ(Hearts().GetHeartCount(), 2);
-  EXPECT_NEAR(Hearts().GetRecoverTime(), 50, 5) << "the countdown started again";
 }
 
 TEST_F(LivesTest, UnlimitedPeriodsAddUpAndSpendNothing) {
